@@ -1,0 +1,74 @@
+#include "loan/six_byte_real.h"
+
+#include <cmath>
+
+#include "base/error.h"
+
+namespace loan {
+
+namespace {
+
+constexpr int kExponentBias = 129;
+constexpr int kDroppedBits = 64 - 40;  // the extended significand keeps 24 bits more
+
+}  // namespace
+
+SixByteReal SixByteReal::FromExtended(long double value) {
+  if (std::isnan(value) || std::isinf(value)) {
+    throw base::OverflowError();
+  }
+  if (value == 0.0L) {
+    return SixByteReal();
+  }
+  const bool negative = std::signbit(value);
+  int exponent = 0;
+  // magnitude = fraction * 2^exponent, fraction in [0.5, 1)
+  const long double fraction = std::frexp(std::fabs(value), &exponent);
+  auto significand = static_cast<uint64_t>(std::ldexp(fraction, 64));  // exact: 64 bits
+
+  // Round to 40 bits: add half a unit of the 40th bit, cut the rest.
+  const uint64_t half = uint64_t{1} << (kDroppedBits - 1);
+  if (significand > UINT64_MAX - half) {
+    significand = uint64_t{1} << 63;
+    ++exponent;
+  } else {
+    significand += half;
+  }
+  significand >>= kDroppedBits;  // 40 bits, the top one the hidden 1
+
+  // value = 1.f * 2^(exponent - 1) = 1.f * 2^(e - bias)
+  const int biased = exponent - 1 + kExponentBias;
+  if (biased <= 0) {
+    return SixByteReal();
+  }
+  if (biased > 255) {
+    throw base::OverflowError();
+  }
+  Bytes bytes{};
+  bytes[0] = static_cast<uint8_t>(biased);
+  const uint64_t stored = significand & ((uint64_t{1} << 39) - 1);
+  for (int i = 0; i < 5; ++i) {
+    bytes[1 + i] = static_cast<uint8_t>(stored >> (8 * i));
+  }
+  if (negative) {
+    bytes[5] |= 0x80;
+  }
+  return SixByteReal(bytes);
+}
+
+long double SixByteReal::ToExtended() const {
+  if (bytes_[0] == 0) {
+    return 0.0L;
+  }
+  uint64_t stored = 0;
+  for (int i = 0; i < 5; ++i) {
+    stored |= static_cast<uint64_t>(bytes_[1 + i]) << (8 * i);
+  }
+  stored &= (uint64_t{1} << 39) - 1;
+  const uint64_t significand = stored | (uint64_t{1} << 39);
+  const long double magnitude =
+      std::ldexp(static_cast<long double>(significand), bytes_[0] - kExponentBias - 39);
+  return (bytes_[5] & 0x80) ? -magnitude : magnitude;
+}
+
+}  // namespace loan
