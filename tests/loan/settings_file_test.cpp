@@ -1,0 +1,231 @@
+#include "loan/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "base/error.h"
+#include "loan/windows1252.h"
+
+namespace loan {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+SettingsLoadResult ReadFrom(const std::string& bytes) {
+  std::istringstream in(bytes);
+  return ReadSettings(in);
+}
+
+class SettingsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "kk-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string PathOf(const std::string& leaf) const { return (folder_ / leaf).string(); }
+
+  fs::path folder_;
+  SettingsFile file_;
+};
+
+TEST_F(SettingsFileTest, SavedTextsLoadBackExactlyAsTyped) {
+  const std::string name = PathOf("kredit.KRD");
+  file_.SaveSettings(name, {"100000", "8,5", "1000"});
+  EXPECT_EQ(ReadBytes(name), "KALVO-KREDIT\r\n[STAMMDATEN]\r\n3\r\n100000\r\n8,5\r\n1000\r\n");
+  EXPECT_EQ(file_.CurrentFileName(), name);
+
+  SettingsFile other;
+  const SettingsLoadResult loaded = other.LoadSettings(name);
+  EXPECT_EQ(loaded.refusal, "");
+  EXPECT_EQ(loaded.inputs, (LoanInputs{"100000", "8,5", "1000"}));
+  EXPECT_EQ(other.CurrentFileName(), name);
+}
+
+TEST_F(SettingsFileTest, TextsAreStoredInWindows1252) {
+  const std::string name = PathOf("umlaut.KRD");
+  file_.SaveSettings(name, {"Grüße €", "5 ½ %", "日本 ok"});
+  EXPECT_EQ(ReadBytes(name),
+            "KALVO-KREDIT\r\n[STAMMDATEN]\r\n3\r\nGr\xFC\xDF" "e \x80\r\n5 \xBD %\r\n?? ok\r\n");
+  EXPECT_EQ(SettingsFile().LoadSettings(name).inputs, (LoanInputs{"Grüße €", "5 ½ %", "?? ok"}));
+}
+
+TEST(Windows1252, EveryByteReadsBackAsItWasWritten) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) {
+    all += static_cast<char>(byte);
+  }
+  EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(all)), all);
+  EXPECT_EQ(DecodeWindows1252("\x80\x9F\xE4"), "€Ÿä");
+  // Bytes that are not UTF-8 (a lone continuation byte, a cut sequence, an
+  // encoded surrogate, an overlong form) and characters beyond the set.
+  EXPECT_EQ(EncodeWindows1252("a\x80" "b\xC3"), "a?b?");
+  EXPECT_EQ(EncodeWindows1252("\xED\xA0\x80|\xC0\xAF|\xF0\x9F\x98\x80|\xE2\x80\x94"), "???|??|?|\x97");
+}
+
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  bool refused;
+  std::optional<LoanInputs> inputs;
+};
+
+class ReadSettingsTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadSettingsTest, FollowsTheLineRules) {
+  const ReadCase& c = GetParam();
+  const SettingsLoadResult result = ReadFrom(c.bytes);
+  EXPECT_EQ(result.refusal, c.refused ? "Diese Datei kann nicht gelesen werden!" : "");
+  EXPECT_EQ(result.inputs, c.inputs);
+}
+
+const std::string kHead = "KALVO-KREDIT\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSettingsTest,
+    testing::Values(
+        ReadCase{"ValueCountIsNotLookedAt", kHead + "[STAMMDATEN]\r\n7\r\na\r\nb\r\nc\r\n", false,
+                 LoanInputs{"a", "b", "c"}},
+        ReadCase{"LaterSectionWins",
+                 kHead + "\r\n[STAMMDATEN]\r\n3\r\n1\r\n2\r\n3\r\n[STAMMDATEN]\r\n3\r\n4\r\n5\r\n6\r\n",
+                 false, LoanInputs{"4", "5", "6"}},
+        ReadCase{"MarkerInLowerCase", "kalvo-kredit\r\n[STAMMDATEN]\r\n3\r\n1\r\n2\r\n3\r\n", true,
+                 std::nullopt},
+        ReadCase{"MarkerWithTrailingBlank", "KALVO-KREDIT \r\n[STAMMDATEN]\r\n3\r\n1\r\n2\r\n3\r\n",
+                 true, std::nullopt},
+        ReadCase{"LinefeedOnlyIsOneLongLine", "KALVO-KREDIT\n[STAMMDATEN]\n3\n1\n2\n3\n", true,
+                 std::nullopt},
+        ReadCase{"CarriageReturnOnlyEndsLines", "KALVO-KREDIT\r[STAMMDATEN]\r3\r1\r2\r3\r", false,
+                 LoanInputs{"1", "2", "3"}},
+        ReadCase{"EmptyFile", "", true, std::nullopt},
+        ReadCase{"MarkerWithoutLineEnd", "KALVO-KREDIT", false, std::nullopt},
+        ReadCase{"NoSectionChangesNothing", kHead + "STAMMDATEN\r\n3\r\n1\r\n2\r\n3\r\n", false,
+                 std::nullopt},
+        ReadCase{"MissingValueLinesAreEmpty", kHead + "[STAMMDATEN]\r\n3\r\n100\r\n", false,
+                 LoanInputs{"100", "", ""}},
+        ReadCase{"Code26EndsTheFile", kHead + "[STAMMDATEN]\r\n3\r\n1\x1A" "2\r\n3\r\n", false,
+                 LoanInputs{"1", "", ""}},
+        ReadCase{"Code26BeforeTheMarker", "\x1A" + kHead, true, std::nullopt},
+        ReadCase{"ValuesKeepBlanksAndOddBytes", kHead + "[STAMMDATEN]\r\n3\r\n 1,5 \r\n\t\r\n\xE4\n\r\n",
+                 false, LoanInputs{" 1,5 ", "\t", "ä\n"}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(ReadSettings, LinesHaveNoLengthLimit) {
+  const std::string longText(1 << 20, '7');
+  const std::string skipped(1 << 20, 'x');
+  const SettingsLoadResult result =
+      ReadFrom(kHead + skipped + "\r\n[STAMMDATEN]\r\n3\r\n" + longText + "\r\n8\r\n9\r\n");
+  EXPECT_EQ(result.inputs, (LoanInputs{longText, "8", "9"}));
+}
+
+TEST_F(SettingsFileTest, RefusedOrMissingFileKeepsTheCurrentName) {
+  const std::string good = PathOf("good.KRD");
+  file_.SaveSettings(good, {"1", "2", "3"});
+  const std::string foreign = PathOf("foreign.txt");
+  WriteBytes(foreign, "hello\r\n");
+
+  for (const std::string& name : {foreign, PathOf("missing.KRD"), folder_.string()}) {
+    SCOPED_TRACE(name);
+    const SettingsLoadResult result = file_.LoadSettings(name);
+    EXPECT_EQ(result.refusal, "Diese Datei kann nicht gelesen werden!");
+    EXPECT_EQ(result.inputs, std::nullopt);
+    EXPECT_EQ(file_.CurrentFileName(), good);
+  }
+}
+
+TEST(CutFileName, KeepsAtMost259Characters) {
+  const std::string name = "/" + std::string(300, 'a');
+  EXPECT_EQ(CutFileName(name), name.substr(0, 259));
+  std::string umlauts;
+  for (int i = 0; i < 300; ++i) {
+    umlauts += "ü";
+  }
+  EXPECT_EQ(CutFileName(umlauts), umlauts.substr(0, 2 * 259));
+  EXPECT_EQ(CutFileName("short.KRD"), "short.KRD");
+}
+
+// A failed save leaves the old file whole, keeps the current name and says why.
+TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFile) {
+  const std::string name = PathOf("kredit.KRD");
+  file_.SaveSettings(name, {"100000", "8", "1000"});
+  const std::string oldBytes = ReadBytes(name);
+
+  // A limit on the size of written files makes the write itself fail; it
+  // binds root as well, unlike folder permissions.
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tiny = saved;
+  tiny.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  std::string message;
+  try {
+    file_.SaveSettings(PathOf("kredit.KRD"), {"250000", "7,5", "1770.83"});
+  } catch (const base::IoError& error) {
+    message = error.Message();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(message, "Die Datei " + name + " konnte nicht gespeichert werden: Die Datei wird zu groß");
+  EXPECT_EQ(ReadBytes(name), oldBytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+      << "the temporary file is removed";
+}
+
+TEST_F(SettingsFileTest, SaveIntoAMissingFolderFails) {
+  const std::string first = PathOf("first.KRD");
+  file_.SaveSettings(first, {"1", "2", "3"});
+  WriteBytes(PathOf("plain"), "not a folder");
+
+  const std::pair<std::string, std::string> cases[] = {
+      {PathOf("nowhere/x.KRD"), "Der Ordner existiert nicht"},
+      {PathOf("plain/x.KRD"), "Ein Teil des Pfades ist kein Ordner"},
+  };
+  for (const auto& [name, reason] : cases) {
+    SCOPED_TRACE(name);
+    try {
+      file_.SaveSettings(name, {"1", "2", "3"});
+      ADD_FAILURE() << "no error";
+    } catch (const base::IoError& error) {
+      EXPECT_EQ(error.Message(), "Die Datei " + name + " konnte nicht gespeichert werden: " + reason);
+    }
+    EXPECT_EQ(file_.CurrentFileName(), first);
+  }
+}
+
+TEST_F(SettingsFileTest, SaveThroughALinkReplacesItsTarget) {
+  const std::string target = PathOf("target.KRD");
+  const std::string link = PathOf("link.KRD");
+  WriteBytes(target, "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(target, link);
+
+  file_.SaveSettings(link, {"1", "2", "3"});
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "KALVO-KREDIT\r\n[STAMMDATEN]\r\n3\r\n1\r\n2\r\n3\r\n");
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(file_.CurrentFileName(), link);
+}
+
+}  // namespace
+}  // namespace loan
