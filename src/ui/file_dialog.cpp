@@ -1,0 +1,91 @@
+#include "ui/file_dialog.h"
+
+#include <QFileDialog>
+
+namespace ui {
+namespace {
+
+class ModalFileDialogs : public FileDialogs {
+ public:
+  std::optional<FileChoice> Open(const FileDialogOptions& options) override {
+    return Run(options, QFileDialog::AcceptOpen);
+  }
+  std::optional<FileChoice> Save(const FileDialogOptions& options) override {
+    return Run(options, QFileDialog::AcceptSave);
+  }
+
+ private:
+  static std::optional<FileChoice> Run(const FileDialogOptions& options, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(nullptr, QString::fromStdString(options.title));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen && options.fileMustExist ? QFileDialog::ExistingFile
+                                                                                 : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
+    const QStringList filters = ToNameFilters(options.filter);
+    if (!filters.isEmpty()) {
+      dialog.setNameFilters(filters);
+      if (options.filterIndex >= 1 && options.filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[options.filterIndex - 1]);
+      }
+    }
+    dialog.setDefaultSuffix(ToDefaultSuffix(options.defaultExtension));
+    if (!options.fileName.empty()) {
+      dialog.selectFile(QString::fromStdString(options.fileName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return FileChoice{dialog.selectedFiles().constFirst().toStdString(), index < 0 ? 1 : index + 1};
+  }
+};
+
+FileDialogs*& InstalledDialogs() {
+  static FileDialogs* dialogs = nullptr;
+  return dialogs;
+}
+
+FileDialogs& CurrentDialogs() {
+  static ModalFileDialogs modal;
+  FileDialogs* installed = InstalledDialogs();
+  return installed != nullptr ? *installed : modal;
+}
+
+}  // namespace
+
+FileDialogs* SetFileDialogs(FileDialogs* dialogs) {
+  FileDialogs* previous = InstalledDialogs();
+  InstalledDialogs() = dialogs;
+  return previous;
+}
+
+std::optional<FileChoice> RunOpenDialog(const FileDialogOptions& options) {
+  return CurrentDialogs().Open(options);
+}
+
+std::optional<FileChoice> RunSaveDialog(const FileDialogOptions& options) {
+  return CurrentDialogs().Save(options);
+}
+
+QStringList ToNameFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(u'|');
+  QStringList result;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) {
+      pattern = pattern.trimmed();
+    }
+    result << parts[i] + " (" + patterns.join(u' ') + ")";
+  }
+  return result;
+}
+
+QString ToDefaultSuffix(const std::string& extension) {
+  QString suffix = QString::fromStdString(extension);
+  while (suffix.startsWith(u'*') || suffix.startsWith(u'.')) {
+    suffix.remove(0, 1);
+  }
+  return suffix;
+}
+
+}  // namespace ui
