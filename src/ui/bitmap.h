@@ -1,0 +1,56 @@
+#pragma once
+// ui::Bitmap: an off-screen image with its own canvas (the chart's back
+// buffer, test images). Colour or monochrome; copied to another canvas in
+// one block with DrawOn.
+
+#include <memory>
+
+#include "ui/canvas.h"
+#include "ui/color.h"
+
+class QImage;
+
+namespace ui {
+
+class PainterCanvas;
+
+class Bitmap {
+ public:
+  struct Options {
+    int width = 1;
+    int height = 1;
+    bool monochrome = false;
+    // The colour the new image is filled with.
+    TColor fill = clWhite;
+  };
+
+  explicit Bitmap(const Options& options);
+  ~Bitmap();
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+
+  int Width() const;
+  int Height() const;
+  bool Monochrome() const { return monochrome_; }
+
+  // The canvas drawing on the image (96 pixels per inch).
+  Canvas& GetCanvas();
+
+  // New size: the content is lost and the image filled with `fill`.
+  void Resize(int width, int height, TColor fill = clWhite);
+
+  // The colour (0x00BBGGRR) of one pixel, for tests.
+  TColor PixelAt(int x, int y) const;
+  // A copy of the image (32-bit RGB, or 1-bit when monochrome).
+  QImage ToImage() const;
+
+  // Copies the whole image to the canvas with its top-left corner at p.
+  void DrawOn(Canvas& canvas, Point p) const;
+
+ private:
+  std::unique_ptr<QImage> image_;
+  std::unique_ptr<PainterCanvas> canvas_;
+  bool monochrome_;
+};
+
+}  // namespace ui
