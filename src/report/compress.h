@@ -1,0 +1,55 @@
+#pragma once
+// The page store's compression: an adaptive prefix code over bytes kept in a
+// splay tree. Every coded byte moves its leaf towards the root, so frequent
+// bytes get short codes. The bit stream fills each output byte from its least
+// significant bit; a partly filled last byte is written as it is.
+//
+// The tree: inner nodes 0..255 (0 is the root), leaves 256..511 for the byte
+// values 0..255; leaf 512 only fills the slot beside byte 255 and never codes
+// a byte.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace report {
+
+class TBXCompress {
+ public:
+  enum class Direction { Compress, Expand };
+
+  explicit TBXCompress(Direction direction);
+
+  // Compress direction: codes the bytes onto the end of `out`.
+  void CompressBytes(std::span<const uint8_t> bytes, std::vector<uint8_t>& out);
+  // Writes a partly filled last byte, if any.
+  void Flush(std::vector<uint8_t>& out);
+
+  // Expand direction: decodes `length` bytes from the start of `input`.
+  // Returns the number of input bytes consumed; throws ReportFileError when
+  // the input ends early or names the unused leaf.
+  size_t ExpandBytes(std::span<const uint8_t> input, size_t length, std::vector<uint8_t>& out);
+
+  // One-shot helpers.
+  static std::vector<uint8_t> Compress(std::span<const uint8_t> bytes);
+  // `length` may be anything: more than eight bytes out per byte in is
+  // refused before any memory is taken.
+  static std::vector<uint8_t> Expand(std::span<const uint8_t> input, size_t length);
+
+ private:
+  static constexpr int kLeafBase = 256;
+  static constexpr int kUnusedLeaf = 512;
+
+  void Splay(int byte);
+
+  std::array<uint16_t, 513> up_{};
+  std::array<uint16_t, 256> left_{};
+  std::array<uint16_t, 256> right_{};
+  int bitPosition_;
+  uint8_t outByte_ = 0;
+  uint8_t inByte_ = 0;
+};
+
+}  // namespace report

@@ -1,0 +1,217 @@
+#include "report/page_list.h"
+
+#include <array>
+#include <limits>
+
+#include "report/compress.h"
+#include "report/errors.h"
+
+namespace report {
+namespace {
+
+// Page number, next-record offset and the trailing start offset.
+constexpr uint64_t kRecordFrame = 12;
+constexpr uint64_t kLengthField = 4;
+
+[[noreturn]] void Damaged() { throw ReportFileError(kInvalidReportFile); }
+
+}  // namespace
+
+TBXPageList::TBXPageList(std::unique_ptr<TBXStream> stream, bool compression)
+    : TBXPageList(std::move(stream), compression, 0) {}
+
+TBXPageList::TBXPageList(std::unique_ptr<TBXStream> stream, bool compression, int pageCount)
+    : stream_(std::move(stream)),
+      compression_(compression),
+      pageCount_(pageCount),
+      creationTime_(CurrentCreationTime()) {}
+
+int TBXPageList::PageCount() const {
+  std::lock_guard guard(lock_);
+  return pageCount_;
+}
+
+uint32_t TBXPageList::ReadU32() {
+  std::array<uint8_t, 4> bytes;
+  if (!stream_->Read(bytes)) {
+    Damaged();
+  }
+  return GetU32(bytes.data());
+}
+
+void TBXPageList::WriteU32(uint32_t value) {
+  std::array<uint8_t, 4> bytes;
+  PutU32(bytes.data(), value);
+  stream_->Write(bytes);
+}
+
+void TBXPageList::WriteHeaderLocked() {
+  const uint64_t position = stream_->Position();
+  stream_->Seek(0);
+  stream_->Write(EncodeHeader({static_cast<uint32_t>(pageCount_), creationTime_, compression_}));
+  stream_->Seek(position);
+}
+
+void TBXPageList::WriteHeader() {
+  std::lock_guard guard(lock_);
+  WriteHeaderLocked();
+}
+
+void TBXPageList::Add(std::span<const uint8_t> page) {
+  std::lock_guard guard(lock_);
+  ++pageCount_;
+  if (pageCount_ == 1) {
+    WriteHeaderLocked();
+  }
+  stream_->SeekToEnd();
+  const uint64_t start = stream_->Position();
+  WriteU32(static_cast<uint32_t>(pageCount_));
+  WriteU32(0);
+  if (compression_) {
+    if (page.size() > std::numeric_limits<uint32_t>::max()) {
+      throw ReportFileError("Die Seite ist zu groß");
+    }
+    WriteU32(static_cast<uint32_t>(page.size()));
+    stream_->Write(TBXCompress::Compress(page));
+  } else {
+    stream_->Write(page);
+  }
+  WriteU32(static_cast<uint32_t>(start));
+  const uint64_t next = stream_->Position();
+  // Record offsets are 32-bit; a store beyond that cannot be written.
+  if (next > std::numeric_limits<uint32_t>::max()) {
+    throw ReportFileError("Der Seitenspeicher ist zu groß");
+  }
+  stream_->Seek(start + 4);
+  WriteU32(static_cast<uint32_t>(next));
+  stream_->SeekToEnd();
+}
+
+TBXPageList::Record TBXPageList::ReadRecordBody(uint64_t start) {
+  Record record;
+  record.next = ReadU32();
+  const uint64_t size = stream_->Size();
+  const uint64_t frame = kRecordFrame + (compression_ ? kLengthField : 0);
+  if (record.next < start + frame || record.next > size) {
+    Damaged();
+  }
+  uint64_t dataSize = record.next - start - kRecordFrame;
+  if (compression_) {
+    const uint32_t length = ReadU32();
+    dataSize -= kLengthField;
+    std::vector<uint8_t> coded(dataSize);
+    if (!stream_->Read(coded)) {
+      Damaged();
+    }
+    // The coded bits must fill the record exactly.
+    if (length / 8 > coded.size()) {
+      Damaged();
+    }
+    TBXCompress expander(TBXCompress::Direction::Expand);
+    record.data.reserve(length);
+    if (expander.ExpandBytes(coded, length, record.data) != coded.size()) {
+      Damaged();
+    }
+  } else {
+    record.data.resize(dataSize);
+    if (!stream_->Read(record.data)) {
+      Damaged();
+    }
+  }
+  if (ReadU32() != start) {
+    Damaged();
+  }
+  return record;
+}
+
+std::optional<std::vector<uint8_t>> TBXPageList::Get(int n) {
+  std::lock_guard guard(lock_);
+  if (n < 1 || n > pageCount_) {
+    return std::nullopt;
+  }
+  const uint64_t size = stream_->Size();
+  const auto lastRecord = [&] {
+    if (size < kHeaderSize + kRecordFrame || !stream_->Seek(size - 4)) {
+      Damaged();
+    }
+    return static_cast<uint64_t>(ReadU32());
+  };
+  uint64_t position = stream_->Position();
+  if (n == 1) {
+    position = kHeaderSize;
+  } else if (n == pageCount_ || position >= size) {
+    position = lastRecord();
+  }
+  // Each step passes one record; more steps than pages means a loop.
+  for (int steps = 0;; ++steps) {
+    if (steps > pageCount_ || position < kHeaderSize || !stream_->Seek(position)) {
+      Damaged();
+    }
+    const uint32_t page = ReadU32();
+    if (page == static_cast<uint32_t>(n)) {
+      break;
+    }
+    if (page < static_cast<uint32_t>(n)) {
+      position = ReadU32();
+    } else {
+      // The record before ends with its own start offset.
+      if (!stream_->Seek(position - 4)) {
+        Damaged();
+      }
+      position = ReadU32();
+    }
+  }
+  return ReadRecordBody(position).data;
+}
+
+std::unique_ptr<TBXPageList> TBXPageList::Open(std::unique_ptr<TBXStream> stream, const PageCheck& checkPage) {
+  const uint64_t size = stream->Size();
+  std::array<uint8_t, kHeaderSize> headerBytes;
+  if (size < kHeaderSize || !stream->Seek(0) || !stream->Read(headerBytes)) {
+    Damaged();
+  }
+  const ReportFileHeader header = DecodeHeader(headerBytes);
+  const uint64_t minimumRecord = kRecordFrame + (header.compressed ? kLengthField : 0);
+  if (header.pageCount > static_cast<uint32_t>(std::numeric_limits<int>::max()) ||
+      header.pageCount > (size - kHeaderSize) / minimumRecord) {
+    Damaged();
+  }
+  std::unique_ptr<TBXPageList> list(
+      new TBXPageList(std::move(stream), header.compressed, static_cast<int>(header.pageCount)));
+  list->creationTime_ = header.creationTime;
+  // Walk every record in order: numbers 1, 2, ..., each linked to the next,
+  // the last one ending the file.
+  uint64_t position = kHeaderSize;
+  for (uint32_t page = 1; page <= header.pageCount; ++page) {
+    list->stream_->Seek(position);
+    if (list->ReadU32() != page) {
+      Damaged();
+    }
+    Record record = list->ReadRecordBody(position);
+    try {
+      checkPage(record.data);
+    } catch (const base::Error&) {
+      Damaged();
+    }
+    position = record.next;
+  }
+  if (position != size) {
+    Damaged();
+  }
+  list->stream_->Seek(kHeaderSize);
+  return list;
+}
+
+void TBXPageList::Save(const QString& fileName) {
+  std::lock_guard guard(lock_);
+  const uint64_t position = stream_->Position();
+  try {
+    SaveStream(*stream_, fileName);
+  } catch (...) {
+    stream_->Seek(position);
+    throw;
+  }
+  stream_->Seek(position);
+}
+
+}  // namespace report

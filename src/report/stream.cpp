@@ -1,0 +1,128 @@
+#include "report/stream.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cstring>
+
+#include "report/errors.h"
+
+namespace report {
+namespace {
+
+constexpr const char* kTemporaryFailed = "Die temporäre Seitendatei kann nicht geschrieben werden";
+
+}  // namespace
+
+TBXStream::TBXStream(size_t memoryLimit) : memoryLimit_(memoryLimit) {}
+
+TBXStream::TBXStream(const QString& fileName) : existing_(std::make_unique<QFile>(fileName)) {
+  if (!existing_->open(QIODevice::ReadOnly)) {
+    throw ReportFileError("Die Datei kann nicht geöffnet werden: " + fileName.toStdString());
+  }
+}
+
+QFileDevice& TBXStream::File() const {
+  if (existing_) {
+    return *existing_;
+  }
+  return *temporary_;
+}
+
+bool TBXStream::InFile() const {
+  std::lock_guard guard(lock_);
+  return existing_ || temporary_;
+}
+
+QString TBXStream::FileName() const {
+  std::lock_guard guard(lock_);
+  if (existing_ || temporary_) {
+    return File().fileName();
+  }
+  return {};
+}
+
+uint64_t TBXStream::Size() const {
+  std::lock_guard guard(lock_);
+  if (existing_ || temporary_) {
+    return static_cast<uint64_t>(File().size());
+  }
+  return memory_.size();
+}
+
+uint64_t TBXStream::Position() const {
+  std::lock_guard guard(lock_);
+  return position_;
+}
+
+bool TBXStream::Seek(uint64_t position) {
+  std::lock_guard guard(lock_);
+  const uint64_t size = existing_ || temporary_ ? static_cast<uint64_t>(File().size()) : memory_.size();
+  if (position > size) {
+    return false;
+  }
+  position_ = position;
+  return true;
+}
+
+bool TBXStream::SeekToEnd() { return Seek(Size()); }
+
+void TBXStream::Write(std::span<const uint8_t> bytes) {
+  std::lock_guard guard(lock_);
+  if (existing_) {
+    throw ReportFileError(kTemporaryFailed);
+  }
+  if (!temporary_) {
+    const uint64_t end = position_ + bytes.size();
+    if (end > memoryLimit_) {
+      MoveToFile();
+    } else {
+      if (end > memory_.size()) {
+        memory_.resize(end);
+      }
+      std::memcpy(memory_.data() + position_, bytes.data(), bytes.size());
+      position_ = end;
+      return;
+    }
+  }
+  QFileDevice& file = File();
+  if (!file.seek(static_cast<qint64>(position_)) ||
+      file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size())) {
+    throw ReportFileError(kTemporaryFailed);
+  }
+  position_ += bytes.size();
+}
+
+bool TBXStream::Read(std::span<uint8_t> out) {
+  std::lock_guard guard(lock_);
+  if (!existing_ && !temporary_) {
+    if (out.size() > memory_.size() - position_) {
+      return false;
+    }
+    std::memcpy(out.data(), memory_.data() + position_, out.size());
+    position_ += out.size();
+    return true;
+  }
+  QFileDevice& file = File();
+  if (out.size() > static_cast<uint64_t>(file.size()) - position_ || !file.seek(static_cast<qint64>(position_)) ||
+      file.read(reinterpret_cast<char*>(out.data()), static_cast<qint64>(out.size())) !=
+          static_cast<qint64>(out.size())) {
+    return false;
+  }
+  position_ += out.size();
+  return true;
+}
+
+void TBXStream::MoveToFile() {
+  auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kalvo-bxp-XXXXXX.tmp"));
+  if (!file->open() ||
+      file->write(reinterpret_cast<const char*>(memory_.data()), static_cast<qint64>(memory_.size())) !=
+          static_cast<qint64>(memory_.size())) {
+    throw ReportFileError(kTemporaryFailed);
+  }
+  temporary_ = std::move(file);
+  memory_.clear();
+  memory_.shrink_to_fit();
+}
+
+}  // namespace report

@@ -1,0 +1,60 @@
+#pragma once
+// The byte store behind a page list. A new stream lives in memory until it
+// grows past its memory limit, then moves into a temporary file (removed when
+// the stream is released). A stream opened on an existing file (a loaded
+// report) reads that file and leaves it in place.
+//
+// Every read, write and seek holds the stream's lock.
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryFile>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace report {
+
+class TBXStream {
+ public:
+  // A writable stream, in memory up to `memoryLimit` bytes.
+  explicit TBXStream(size_t memoryLimit);
+  // A read-only stream on an existing file; throws ReportFileError when the
+  // file cannot be opened.
+  explicit TBXStream(const QString& fileName);
+  TBXStream(const TBXStream&) = delete;
+  TBXStream& operator=(const TBXStream&) = delete;
+
+  uint64_t Size() const;
+  uint64_t Position() const;
+  // Positions past the end are refused (false).
+  bool Seek(uint64_t position);
+  bool SeekToEnd();
+
+  // Writes at the position, growing the stream; throws ReportFileError when
+  // the stream is read-only or the temporary file fails.
+  void Write(std::span<const uint8_t> bytes);
+  // Reads exactly `out.size()` bytes; false (position unchanged) when fewer
+  // are left.
+  bool Read(std::span<uint8_t> out);
+
+  // True once the data lives in a file.
+  bool InFile() const;
+  // The file that holds the data (empty while in memory).
+  QString FileName() const;
+
+ private:
+  void MoveToFile();
+  QFileDevice& File() const;
+
+  mutable std::mutex lock_;
+  size_t memoryLimit_ = 0;
+  std::vector<uint8_t> memory_;
+  uint64_t position_ = 0;
+  std::unique_ptr<QTemporaryFile> temporary_;
+  std::unique_ptr<QFile> existing_;
+};
+
+}  // namespace report
