@@ -1,73 +1,24 @@
 #pragma once
-// The paper sizes a report and a printer agree on. Each size has the
-// platform paper code printers know it by (its ordinal; 256 for a custom
-// size), the portrait width and length the report engine lays pages out
-// with, a display name for paper lists, and the toolkit's page size.
-
-#include <optional>
+// Platform paper codes, as printers know paper sizes, and the toolkit's page
+// sizes they stand for. Code 0 is the printer's own paper, 1 to 26 the
+// known sizes (1 Letter, 9 A4, 11 A5, ...; the report engine names them),
+// 256 a custom size.
 
 #include <QPageSize>
 
 namespace ui {
 
-enum class PaperSize {
-  Default,  // the printer's own paper
-  Letter,
-  LetterSmall,
-  Tabloid,
-  Ledger,
-  Legal,
-  Statement,
-  Executive,
-  A3,
-  A4,
-  A4Small,
-  A5,
-  B4,
-  B5,
-  Folio,
-  Quarto,
-  bx10X14,
-  bx11X17,
-  Note,
-  Env9,
-  Env10,
-  Env11,
-  Env12,
-  Env14,
-  CSheet,
-  DSheet,
-  ESheet,
-  Custom,  // width and length as set
-};
-
-inline constexpr int kPaperSizeCount = static_cast<int>(PaperSize::Custom) + 1;
+inline constexpr int kDefaultPaperCode = 0;
 inline constexpr int kCustomPaperCode = 256;
+inline constexpr int kFirstPaperCode = 1;
+inline constexpr int kLastPaperCode = 26;
 
-// The platform paper code: the ordinal, 256 for Custom.
-int PaperCode(PaperSize paper);
-// The size of a platform paper code; empty for an unknown code.
-std::optional<PaperSize> PaperFromCode(int code);
+// The page size a printer feeds for a known code (1 to 26); an invalid
+// QPageSize for any other code.
+QPageSize PageSizeOfPaperCode(int code);
 
-// Portrait width and length in millimetres as the report's paper table holds
-// them (Ledger wider than long, Note 279 long, the three sheets 100 x 100);
-// 0 x 0 for Default and Custom, which have no dimensions of their own.
-struct PaperMillimetres {
-  long double width = 0;
-  long double length = 0;
-};
-PaperMillimetres PaperDimensions(PaperSize paper);
-
-// The name in a paper-size list ("A4 210 x 297 mm").
-const char* PaperDisplayName(PaperSize paper);
-
-// The toolkit's page size of the paper a printer feeds for this code;
-// an invalid QPageSize for Default and Custom.
-QPageSize ToPageSize(PaperSize paper);
-
-// The size a page size of the toolkit is known by: the first size in
-// ordinal order with the same dimensions, so an A4 page reads as A4 (not
-// A4Small); Default when no size matches.
-PaperSize FromPageSize(const QPageSize& pageSize);
+// The first known code, in code order, whose page has the same dimensions,
+// so an A4 page reads as 9 (A4), not 10 (A4 small); 0 when none matches.
+int PaperCodeOfPageSize(const QPageSize& pageSize);
 
 }  // namespace ui

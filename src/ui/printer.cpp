@@ -1,0 +1,366 @@
+#include "ui/printer.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "base/rounding.h"
+#include "ui/file_dialog.h"
+#include "ui/painter_canvas.h"
+#include "ui/printer_error.h"
+
+namespace ui {
+namespace {
+
+// A PDF page is drawn at this resolution: fine enough for print, small
+// enough that page coordinates stay far from integer limits.
+constexpr int kPdfPixelsPerInch = 600;
+
+// Platform codes of the paper sources, in the order of Qt's enumeration
+// (the upper tray is Qt's only one).
+constexpr std::array<std::pair<QPrinter::PaperSource, int>, 13> kPaperSources{{
+    {QPrinter::OnlyOne, 1},
+    {QPrinter::Lower, 2},
+    {QPrinter::Middle, 3},
+    {QPrinter::Manual, 4},
+    {QPrinter::Envelope, 5},
+    {QPrinter::EnvelopeManual, 6},
+    {QPrinter::Auto, 7},
+    {QPrinter::Tractor, 8},
+    {QPrinter::SmallFormat, 9},
+    {QPrinter::LargeFormat, 10},
+    {QPrinter::LargeCapacity, 11},
+    {QPrinter::Cassette, 14},
+    {QPrinter::FormSource, 15},
+}};
+
+std::unique_ptr<QPrinter> MakeDevice(const PrinterEntry& entry) {
+  if (!entry.pdfFile) {
+    return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(QString::fromStdString(entry.name)),
+                                      QPrinter::HighResolution);
+  }
+  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->setOutputFormat(QPrinter::PdfFormat);
+  device->setResolution(kPdfPixelsPerInch);
+  const bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+  device->setPageSize(QPageSize(us ? QPageSize::Letter : QPageSize::A4));
+  // A file has no unprintable border: the page canvas covers the sheet.
+  device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  return device;
+}
+
+// The job title as a file name: characters a file name cannot hold become "_".
+QString ProposedPdfName(const std::string& title) {
+  QString name = QString::fromStdString(title).trimmed();
+  for (QChar& c : name) {
+    if (c == u'/' || c == u'\\' || c.unicode() < 0x20) {
+      c = u'_';
+    }
+  }
+  return (name.isEmpty() ? QStringLiteral("Dokument") : name) + QStringLiteral(".pdf");
+}
+
+int Round(qreal value) { return static_cast<int>(base::RoundHalfEven(value)); }
+
+}  // namespace
+
+Printer::Printer(PrinterList list) : list_(std::move(list)) { Select(-1); }
+
+Printer::~Printer() { Abort(); }
+
+void Printer::Select(int index) {
+  RequireIdle();
+  if (index == -1) {
+    index = list_.defaultIndex;
+  } else if (index < 0 || index >= static_cast<int>(list_.printers.size())) {
+    throw PrinterError(kPrinterIndexOutOfRange);
+  }
+  if (index < 0 || index >= static_cast<int>(list_.printers.size())) {
+    index_ = -1;
+    device_.reset();
+  } else {
+    index_ = index;
+    device_ = MakeDevice(list_.printers[static_cast<size_t>(index)]);
+  }
+  outputFile_.clear();
+}
+
+const PrinterEntry& Printer::Current() const {
+  if (index_ < 0) {
+    throw PrinterError(kNoDefaultPrinter);
+  }
+  return list_.printers[static_cast<size_t>(index_)];
+}
+
+QPrinter& Printer::Device() const {
+  if (index_ < 0) {
+    throw PrinterError(kNoDefaultPrinter);
+  }
+  if (!device_->isValid()) {
+    // A queue that has gone since the list was read.
+    throw PrinterError(kPrinterOperationUnavailable);
+  }
+  return *device_;
+}
+
+void Printer::RequireIdle() const {
+  if (Printing()) {
+    throw PrinterError(kPrinterBusy);
+  }
+}
+
+void Printer::RequirePrinting() const {
+  if (!Printing()) {
+    throw PrinterError(kPrinterNotPrinting);
+  }
+}
+
+// ---- Settings ---------------------------------------------------------------
+
+Orientation Printer::GetOrientation() const {
+  return Device().pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                        : Orientation::Portrait;
+}
+
+void Printer::SetOrientation(Orientation orientation) {
+  QPrinter& device = Device();
+  RequireIdle();
+  device.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
+}
+
+int Printer::PaperCode() const {
+  const QPageSize pageSize = Device().pageLayout().pageSize();
+  const int code = PaperCodeOfPageSize(pageSize);
+  return code == kDefaultPaperCode && pageSize.id() == QPageSize::Custom ? kCustomPaperCode : code;
+}
+
+void Printer::SetPaperCode(int code) {
+  QPrinter& device = Device();
+  RequireIdle();
+  if (SupportsPaperCode(code)) {
+    device.setPageSize(PageSizeOfPaperCode(code));
+  }
+}
+
+bool Printer::SupportsCustomPaper() const {
+  const QPrinter& device = Device();
+  return Current().pdfFile || QPrinterInfo(device).supportsCustomPageSizes();
+}
+
+void Printer::SetCustomPaper(double widthMm, double lengthMm) {
+  QPrinter& device = Device();
+  RequireIdle();
+  if (SupportsCustomPaper() && widthMm > 0 && lengthMm > 0) {
+    device.setPageSize(QPageSize(QSizeF(widthMm, lengthMm), QPageSize::Millimeter, QString(),
+                                 QPageSize::ExactMatch));
+  }
+}
+
+std::vector<int> Printer::SupportedPaperCodes() const {
+  const QPrinter& device = Device();
+  std::vector<int> codes;
+  const QList<QPageSize> fed =
+      Current().pdfFile ? QList<QPageSize>() : QPrinterInfo(device).supportedPageSizes();
+  for (int code = kFirstPaperCode; code <= kLastPaperCode; ++code) {
+    const QPageSize pageSize = PageSizeOfPaperCode(code);
+    if (Current().pdfFile || std::any_of(fed.begin(), fed.end(), [&](const QPageSize& size) {
+          return size.isEquivalentTo(pageSize);
+        })) {
+      codes.push_back(code);
+    }
+  }
+  return codes;
+}
+
+bool Printer::SupportsPaperCode(int code) const {
+  const std::vector<int> codes = SupportedPaperCodes();
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool Printer::SupportsCopies() const { return Device().supportsMultipleCopies(); }
+
+int Printer::Copies() const { return Device().copyCount(); }
+
+void Printer::SetCopies(int copies) {
+  QPrinter& device = Device();
+  RequireIdle();
+  if (copies >= 1 && SupportsCopies()) {
+    device.setCopyCount(copies);
+  }
+}
+
+bool Printer::SupportsDuplex() const {
+  const QPrinter& device = Device();
+  return !Current().pdfFile &&
+         QPrinterInfo(device).supportedDuplexModes().contains(QPrinter::DuplexShortSide);
+}
+
+bool Printer::Duplex() const { return Device().duplex() != QPrinter::DuplexNone; }
+
+void Printer::SetDuplex(bool on) {
+  QPrinter& device = Device();
+  RequireIdle();
+  if (SupportsDuplex()) {
+    device.setDuplex(on ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
+  }
+}
+
+bool Printer::SupportsPaperSource() const {
+  Device();
+  return !Current().pdfFile;
+}
+
+int Printer::PaperSource() const {
+  const QPrinter::PaperSource source = Device().paperSource();
+  for (const auto& [qtSource, code] : kPaperSources) {
+    if (qtSource == source) {
+      return code;
+    }
+  }
+  return kPaperSources.front().second;
+}
+
+void Printer::SetPaperSource(int code) {
+  QPrinter& device = Device();
+  RequireIdle();
+  if (!SupportsPaperSource()) {
+    return;
+  }
+  for (const auto& [qtSource, sourceCode] : kPaperSources) {
+    if (sourceCode == code) {
+      device.setPaperSource(qtSource);
+      return;
+    }
+  }
+}
+
+// ---- Device metrics ---------------------------------------------------------------
+
+int Printer::PixelsPerInchX() const { return Device().logicalDpiX(); }
+
+int Printer::PixelsPerInchY() const { return Device().logicalDpiY(); }
+
+Size Printer::PageSize() const {
+  const QPrinter& device = Device();
+  return {device.width(), device.height()};
+}
+
+Size Printer::PhysicalPageSize() const {
+  const QRectF paper = Device().paperRect(QPrinter::DevicePixel);
+  return {Round(paper.width()), Round(paper.height())};
+}
+
+Point Printer::PrintableOffset() const {
+  // The page rectangle is given in the paper's coordinates.
+  const QRectF page = Device().pageRect(QPrinter::DevicePixel);
+  return {Round(page.left()), Round(page.top())};
+}
+
+// ---- The print document --------------------------------------------------------------
+
+bool Printer::ChooseOutputFile() {
+  const PrinterEntry& entry = Current();
+  if (!entry.pdfFile) {
+    return true;
+  }
+  if (!entry.outputFile.empty()) {
+    outputFile_ = entry.outputFile;
+    return true;
+  }
+  FileDialogOptions options;
+  options.title = "PDF-Datei speichern";
+  options.filter = "PDF-Datei|*.pdf";
+  options.defaultExtension = "pdf";
+  options.fileName = ProposedPdfName(title_).toStdString();
+  options.overwritePrompt = true;
+  const std::optional<FileChoice> choice = RunSaveDialog(options);
+  if (!choice) {
+    return false;
+  }
+  outputFile_ = choice->fileName;
+  return true;
+}
+
+void Printer::BeginDoc() {
+  QPrinter& device = Device();
+  RequireIdle();
+  const bool pdf = Current().pdfFile;
+  if (pdf) {
+    if (outputFile_.empty() && !ChooseOutputFile()) {
+      throw PrintCancelled();
+    }
+    device.setOutputFileName(QString::fromStdString(outputFile_));
+  }
+  device.setDocName(QString::fromStdString(title_));
+  auto canvas = std::make_unique<PainterCanvas>(device);
+  if (!canvas->Painter().isActive()) {
+    outputFile_.clear();
+    throw PrinterError(pdf ? kPdfFileNotWritable : kPrinterOperationUnavailable);
+  }
+  canvas_ = std::move(canvas);
+}
+
+void Printer::NewPage() {
+  RequirePrinting();
+  if (!device_->newPage()) {
+    throw PrinterError(kPrinterOperationUnavailable);
+  }
+}
+
+void Printer::EndDoc() {
+  RequirePrinting();
+  // Ended here rather than by the canvas, to learn whether the output was
+  // finished.
+  const bool ended = canvas_->Painter().end();
+  canvas_.reset();
+  const bool pdf = Current().pdfFile;
+  outputFile_.clear();
+  if (!ended) {
+    throw PrinterError(pdf ? kPdfFileNotWritable : kPrinterOperationUnavailable);
+  }
+}
+
+void Printer::Abort() {
+  if (!Printing()) {
+    return;
+  }
+  device_->abort();
+  canvas_.reset();
+  if (Current().pdfFile) {
+    // No half document stays behind under the name the user chose.
+    QFile::remove(QString::fromStdString(outputFile_));
+  }
+  outputFile_.clear();
+}
+
+Canvas& Printer::PageCanvas() {
+  RequirePrinting();
+  return *canvas_;
+}
+
+// ---- The shared printer object ------------------------------------------------------------
+
+namespace {
+std::unique_ptr<Printer>& SharedSlot() {
+  static std::unique_ptr<Printer> printer;
+  return printer;
+}
+}  // namespace
+
+Printer& SharedPrinter() {
+  std::unique_ptr<Printer>& printer = SharedSlot();
+  if (!printer) {
+    printer = std::make_unique<Printer>();
+  }
+  return *printer;
+}
+
+void ResetSharedPrinter() { SharedSlot().reset(); }
+
+}  // namespace ui
