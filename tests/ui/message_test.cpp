@@ -1,0 +1,205 @@
+// Message windows, the default error report, the application's guard
+// around event handlers, and the filter text of the file dialogs.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/error.h"
+#include "ui/application.h"
+#include "ui/error_report.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
+#include "ui/printer_error.h"
+#include "test_application.h"
+
+namespace ui {
+namespace {
+
+// Keeps every message instead of showing a modal window.
+class RecordingPresenter : public MessagePresenter {
+ public:
+  RecordingPresenter() : previous_(SetMessagePresenter(this)) {}
+  ~RecordingPresenter() override { SetMessagePresenter(previous_); }
+  void Show(const Message& message) override { shown.push_back(message); }
+
+  std::vector<Message> shown;
+
+ private:
+  MessagePresenter* previous_;
+};
+
+TEST(ErrorReportTest, AddsAFullStopWhenTheLastCharacterSortsAfterIt) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Überlauf bei Fließkommaoperation", "Überlauf bei Fließkommaoperation."},
+      {"Zahl 5", "Zahl 5."},          // "5" sorts after "."
+      {"Pfad /", "Pfad /."},          // so does "/"
+      {"Maß", "Maß."},                // and every character beyond ASCII
+      {"Fehler!", "Fehler!"},
+      {"Ende.", "Ende."},
+      {"Wert -", "Wert -"},
+      {"Liste,", "Liste,"},
+      {"Leerzeichen ", "Leerzeichen "},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorReportText(c.message), c.shown) << c.message;
+  }
+}
+
+TEST(MessageWindowTest, TitledWithTheApplicationTitleWithIconOnlyForErrors) {
+  RecordingPresenter presenter;
+  ShowMessage("Diese Datei kann nicht gelesen werden!");
+  ShowErrorReport("Überlauf bei Fließkommaoperation");
+  ASSERT_EQ(presenter.shown.size(), 2u);
+  EXPECT_EQ(presenter.shown[0].title, "Kalvo-Kredit");
+  EXPECT_EQ(presenter.shown[0].text, "Diese Datei kann nicht gelesen werden!");
+  EXPECT_EQ(presenter.shown[0].icon, MessageIcon::None);
+  EXPECT_EQ(presenter.shown[1].title, "Kalvo-Kredit");
+  EXPECT_EQ(presenter.shown[1].text, "Überlauf bei Fließkommaoperation.");
+  EXPECT_EQ(presenter.shown[1].icon, MessageIcon::Error);
+}
+
+// Runs `inspect` on the modal window `show` opens, then closes it.
+template <typename Window>
+void InspectModal(const std::function<void()>& show, const std::function<void(Window&)>& inspect) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* window = qobject_cast<Window*>(modal);
+    if (window == nullptr) {
+      if (modal != nullptr) {
+        modal->close();  // not the window expected, but never hang
+      }
+      return;
+    }
+    seen = true;
+    inspect(*window);
+    window->reject();
+  });
+  show();
+  EXPECT_TRUE(seen);
+}
+
+TEST(MessageWindowTest, TheToolkitsWindowHasTitleTextOneOkButtonAndTheIcon) {
+  ASSERT_NE(TestApplication(), nullptr);
+  InspectModal<QMessageBox>([] { ShowMessage("Diese Datei kann nicht gelesen werden!"); },
+                            [](QMessageBox& box) {
+                              EXPECT_EQ(box.windowTitle(), "Kalvo-Kredit");
+                              EXPECT_EQ(box.text(), "Diese Datei kann nicht gelesen werden!");
+                              EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+                              ASSERT_EQ(box.buttons().size(), 1);
+                              EXPECT_EQ(box.standardButton(box.buttons()[0]), QMessageBox::Ok);
+                            });
+  InspectModal<QMessageBox>([] { ShowErrorReport("Überlauf bei Fließkommaoperation"); },
+                            [](QMessageBox& box) {
+                              EXPECT_EQ(box.text(), "Überlauf bei Fließkommaoperation.");
+                              EXPECT_EQ(box.icon(), QMessageBox::Critical);
+                            });
+}
+
+// Throws from its event handler what the test asks for.
+class ThrowingObject : public QObject {
+ public:
+  std::function<void()> handler;
+  int handled = 0;
+
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) {
+      return QObject::event(event);
+    }
+    ++handled;
+    if (handler) {
+      handler();
+    }
+    return true;
+  }
+};
+
+TEST(ApplicationTest, ReportsAnErrorLeavingAnEventHandlerAndGoesOn) {
+  if (TestApplication() == nullptr) {
+    GTEST_SKIP() << "another application object runs these tests";
+  }
+  RecordingPresenter presenter;
+  ThrowingObject receiver;
+  QEvent event(QEvent::User);
+
+  receiver.handler = [] { throw base::OverflowError(); };
+  EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+  ASSERT_EQ(presenter.shown.size(), 1u);
+  EXPECT_EQ(presenter.shown[0].text, "Überlauf bei Fließkommaoperation.");
+  EXPECT_EQ(presenter.shown[0].icon, MessageIcon::Error);
+
+  // A cancelled print is the user's choice: nothing to report.
+  receiver.handler = [] { throw PrintCancelled(); };
+  EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+  EXPECT_EQ(presenter.shown.size(), 1u);
+
+  // The next event is delivered as usual, also a posted one.
+  receiver.handler = nullptr;
+  EXPECT_TRUE(QCoreApplication::sendEvent(&receiver, &event));
+  QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+  QCoreApplication::sendPostedEvents(&receiver);
+  EXPECT_EQ(receiver.handled, 4);
+  EXPECT_EQ(presenter.shown.size(), 1u);
+}
+
+TEST(FileDialogTest, TheToolkitsDialogsTakeTheOptions) {
+  ASSERT_NE(TestApplication(), nullptr);
+  FileDialogOptions options;
+  options.title = "Krediteinstellung speichern";
+  options.filter = "Kredit|*.KRD|Alle|*.*";
+  options.filterIndex = 2;
+  options.defaultExtension = "*.KRD";
+  options.overwritePrompt = true;
+  std::optional<FileChoice> choice;
+  InspectModal<QFileDialog>([&] { choice = RunSaveDialog(options); },
+                            [](QFileDialog& dialog) {
+                              EXPECT_EQ(dialog.windowTitle(), "Krediteinstellung speichern");
+                              EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+                              EXPECT_EQ(dialog.nameFilters(), (QStringList{"Kredit (*.KRD)", "Alle (*.*)"}));
+                              EXPECT_EQ(dialog.selectedNameFilter(), "Alle (*.*)");
+                              EXPECT_EQ(dialog.defaultSuffix(), "KRD");
+                              EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+                            });
+  EXPECT_FALSE(choice.has_value());
+
+  options.title = "Krediteinstellung laden";
+  options.fileMustExist = true;
+  InspectModal<QFileDialog>([&] { choice = RunOpenDialog(options); },
+                            [](QFileDialog& dialog) {
+                              EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+                              EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+                            });
+  EXPECT_FALSE(choice.has_value());
+}
+
+TEST(FileDialogTest, FilterTextAndDefaultExtensionInTheToolkitsForm) {
+  EXPECT_EQ(ToNameFilters("Kredit|*.KRD"), QStringList{"Kredit (*.KRD)"});
+  EXPECT_EQ(ToNameFilters("Bandix file(*.BXP)|*.BXP|Text file (*.TXT)|*.TXT"),
+            (QStringList{"Bandix file(*.BXP) (*.BXP)", "Text file (*.TXT) (*.TXT)"}));
+  EXPECT_EQ(ToNameFilters("Bilder|*.png; *.jpg"), QStringList{"Bilder (*.png *.jpg)"});
+  EXPECT_EQ(ToNameFilters("Kredit|*.KRD|Rest"), QStringList{"Kredit (*.KRD)"});
+  EXPECT_TRUE(ToNameFilters("").isEmpty());
+
+  EXPECT_EQ(ToDefaultSuffix("*.KRD"), "KRD");
+  EXPECT_EQ(ToDefaultSuffix(".pdf"), "pdf");
+  EXPECT_EQ(ToDefaultSuffix("BXP"), "BXP");
+  EXPECT_EQ(ToDefaultSuffix(""), "");
+}
+
+}  // namespace
+}  // namespace ui

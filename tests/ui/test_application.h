@@ -1,0 +1,24 @@
+#pragma once
+// The application object of the ui tests: the program's own, made once per
+// test process on first use, so widgets, fonts, printers and the guard
+// around event handlers work as in the program.
+
+#include <QCoreApplication>
+
+#include "ui/application.h"
+
+namespace ui {
+
+// Null only when some other kind of application object was made first.
+inline Application* TestApplication() {
+  if (QCoreApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "ui_tests";
+    static char* argv[] = {name, nullptr};
+    static Application* application = new Application(argc, argv);
+    return application;
+  }
+  return dynamic_cast<Application*>(QCoreApplication::instance());
+}
+
+}  // namespace ui
