@@ -12,12 +12,15 @@ namespace {
 
 constexpr int kMaxYears = 100;  // a loan open in year 100 counts as impossible
 
+[[noreturn, gnu::noinline]] void RaiseOverflow() { throw base::OverflowError(); }
+
 // Stores an extended result as a working value. The floating-point unit
-// raises overflow (or invalid) on such a store; so does this.
-double Store(long double result) {
+// raises overflow (or invalid) on such a store; so does this. Kept inline:
+// the month loop stores six values 1200 times.
+inline double Store(long double result) {
   const double stored = static_cast<double>(result);
-  if (!std::isfinite(stored)) {
-    throw base::OverflowError();
+  if (!std::isfinite(stored)) [[unlikely]] {
+    RaiseOverflow();
   }
   return stored;
 }
