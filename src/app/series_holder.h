@@ -1,0 +1,31 @@
+#pragma once
+// The points of one chart series as the calculation hands them over. It
+// stands in for the chart engine's line series on the chart pages and in the
+// report chart until those carry the points themselves.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct SeriesPoint {
+  double x = 0;
+  double y = 0;
+  std::string label;
+  uint32_t color = 0;
+};
+
+class SeriesHolder {
+ public:
+  void Clear() { points_.clear(); }
+  void Add(double x, double y, const std::string& label, uint32_t color) {
+    points_.push_back({x, y, label, color});
+  }
+  const std::vector<SeriesPoint>& Points() const { return points_; }
+
+ private:
+  std::vector<SeriesPoint> points_;
+};
+
+}  // namespace app

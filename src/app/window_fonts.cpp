@@ -1,0 +1,32 @@
+#include "app/window_fonts.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace app {
+
+ui::Font WindowFont() { return ui::Font{}; }
+
+QFont QtFont(const ui::Font& font) {
+  QFont result(QString::fromStdString(ui::ResolveFontFamily(font.name)));
+  // Widgets only use character heights (negative); a cell height is taken
+  // as the nearest character height, which is close enough for a widget.
+  result.setPixelSize(std::max(1, std::abs(font.height)));
+  result.setBold(font.style.bold);
+  result.setItalic(font.style.italic);
+  result.setUnderline(font.style.underline);
+  result.setStrikeOut(font.style.strikeOut);
+  return result;
+}
+
+void ApplyFont(QWidget* widget, const ui::Font& font) {
+  widget->setFont(QtFont(font));
+  const ui::TColor rgb = ui::ColorToRGB(font.color);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, QColor(ui::RedOf(rgb), ui::GreenOf(rgb), ui::BlueOf(rgb)));
+  widget->setPalette(palette);
+}
+
+}  // namespace app
