@@ -78,4 +78,8 @@ constexpr bool IsSystemColor(TColor color) { return (color & 0xFF000000) == 0x80
 // their low 24 bits. AutoColor and unknown system indices resolve to black.
 TColor ColorToRGB(TColor color);
 
+// The colour on a monochrome device: white for light colours (luma of 128 or
+// more, after ColorToRGB), black for the others.
+TColor MonochromeOf(TColor color);
+
 }  // namespace ui

@@ -17,8 +17,8 @@
 namespace ui {
 
 // Text metrics that do not depend on installed fonts: every character
-// (UTF-8 code point) is |height| / 2 pixels wide (at least 1), the cell is
-// |height| high with the baseline at |height| * 4 / 5 (integer division).
+// (UTF-8 code point) is |height| / 2 pixels wide (at least 1, integer
+// division) and the cell is |height| high (11 for a height of 0).
 struct FixedTextMetrics {};
 
 class RecordingCanvas : public Canvas {
@@ -59,6 +59,7 @@ class RecordingCanvas : public Canvas {
   void SyncPen();
   void SyncBrush();
   void SyncText();
+  void SyncBackground();
   void SyncClip();
 
   int width_;

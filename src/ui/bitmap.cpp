@@ -1,0 +1,59 @@
+#include "ui/bitmap.h"
+
+#include <QImage>
+#include <algorithm>
+
+#include "ui/painter_canvas.h"
+
+namespace ui {
+
+namespace {
+
+QImage NewImage(int width, int height, TColor fill) {
+  QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  const TColor rgb = ColorToRGB(fill);
+  image.fill(QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
+  return image;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(const Options& options) : monochrome_(options.monochrome) {
+  Resize(options.width, options.height, options.fill);
+}
+
+Bitmap::~Bitmap() = default;
+
+int Bitmap::Width() const { return image_->width(); }
+int Bitmap::Height() const { return image_->height(); }
+
+Canvas& Bitmap::GetCanvas() { return *canvas_; }
+
+void Bitmap::Resize(int width, int height, TColor fill) {
+  // The painter must end before its image goes.
+  canvas_.reset();
+  // A monochrome image holds only black and white, the fill included.
+  image_ = std::make_unique<QImage>(NewImage(width, height, monochrome_ ? MonochromeOf(fill) : fill));
+  PainterCanvas::Options options;
+  options.monochrome = monochrome_;
+  canvas_ = std::make_unique<PainterCanvas>(*image_, options);
+}
+
+TColor Bitmap::PixelAt(int x, int y) const {
+  const QRgb pixel = image_->pixel(x, y);
+  return RGB(static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qGreen(pixel)),
+             static_cast<uint8_t>(qBlue(pixel)));
+}
+
+QImage Bitmap::ToImage() const {
+  if (monochrome_) {
+    return image_->convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+  }
+  return image_->copy();
+}
+
+void Bitmap::DrawOn(Canvas& canvas, Point p) const {
+  canvas.DrawImage({p.x, p.y, p.x + Width(), p.y + Height()}, *image_);
+}
+
+}  // namespace ui

@@ -1,0 +1,358 @@
+#include "ui/painter_canvas.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include "ui/qt_font.h"
+
+namespace ui {
+
+namespace {
+
+// Dash patterns of one-pixel styled lines, in pixels (on, off, ...).
+QList<qreal> DashPattern(PenStyle style) {
+  switch (style) {
+    case PenStyle::Dash:
+      return {18, 6};
+    case PenStyle::Dot:
+      return {3, 3};
+    case PenStyle::DashDot:
+      return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
+  }
+}
+
+Qt::BrushStyle QtBrushStyle(BrushStyle style) {
+  switch (style) {
+    case BrushStyle::Solid:
+      return Qt::SolidPattern;
+    case BrushStyle::Clear:
+      return Qt::NoBrush;
+    case BrushStyle::Horizontal:
+      return Qt::HorPattern;
+    case BrushStyle::Vertical:
+      return Qt::VerPattern;
+    case BrushStyle::FDiagonal:
+      return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal:
+      return Qt::BDiagPattern;
+    case BrushStyle::Cross:
+      return Qt::CrossPattern;
+    case BrushStyle::DiagCross:
+      return Qt::DiagCrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
+bool IsRaster(const QPaintDevice& device) {
+  const int type = device.devType();
+  return type == QInternal::Image || type == QInternal::Widget || type == QInternal::Pixmap;
+}
+
+// Outline and fill rectangle of a figure whose right and bottom are excluded.
+QRect FigureRect(const Rect& r) { return QRect(r.left, r.top, r.Width() - 1, r.Height() - 1); }
+
+}  // namespace
+
+namespace {
+
+QColor ToQColor(TColor color, bool monochrome) {
+  const TColor rgb = monochrome ? MonochromeOf(color) : ColorToRGB(color);
+  return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
+}
+
+}  // namespace
+
+// Hands the canvas state to the painter, remembering what it was last given
+// so unchanged state is not set again for every call.
+class PainterCanvas::Applied {
+ public:
+  Applied(QPainter& painter, bool monochrome, bool raster)
+      : painter_(painter), monochrome_(monochrome), raster_(raster) {}
+
+  QColor Color(TColor color) const { return ToQColor(color, monochrome_); }
+
+  // Pen for lines and outlines; `withMode` applies the pen mode to the
+  // figure (lines, rectangles, polygons, ellipses follow it; fills, pixels
+  // and text always copy).
+  void Figure(const DeviceState& state) {
+    Pen(state.pen);
+    Brush(state.brush);
+    Background(state);
+    Clip(state);
+    Composition(state.pen.mode == PenMode::NotXor && raster_
+                    ? QPainter::RasterOp_NotSourceXorDestination
+                    : QPainter::CompositionMode_SourceOver);
+  }
+
+  void Copy(const DeviceState& state) {
+    Background(state);
+    Clip(state);
+    Composition(QPainter::CompositionMode_SourceOver);
+  }
+
+  void Pen(const ui::Pen& pen) {
+    if (penValid_ && pen == pen_) {
+      return;
+    }
+    penValid_ = true;
+    pen_ = pen;
+    if (pen.style == PenStyle::Clear) {
+      painter_.setPen(Qt::NoPen);
+      return;
+    }
+    QPen q(Color(pen.color));
+    // One-pixel lines are cosmetic with flat caps: Qt then leaves out the
+    // end pixel, as the classic line rule asks. Styled lines wider than a
+    // pixel draw solid, as classic styled pens do.
+    if (pen.width <= 1) {
+      q.setWidth(0);
+      q.setCapStyle(Qt::FlatCap);
+      const QList<qreal> dashes = DashPattern(pen.style);
+      if (!dashes.isEmpty()) {
+        q.setDashPattern(dashes);
+      }
+    } else {
+      q.setWidth(pen.width);
+      q.setCapStyle(Qt::RoundCap);
+      q.setJoinStyle(Qt::RoundJoin);
+    }
+    painter_.setPen(q);
+  }
+
+  void TextPen(TColor color) {
+    penValid_ = false;
+    painter_.setPen(QPen(Color(color)));
+  }
+
+  void Brush(const ui::Brush& brush) {
+    if (brushValid_ && brush == brush_) {
+      return;
+    }
+    brushValid_ = true;
+    brush_ = brush;
+    painter_.setBrush(QBrush(Color(brush.color), QtBrushStyle(brush.style)));
+  }
+
+  void Background(const DeviceState& state) {
+    if (backgroundValid_ && state.backgroundMode == backgroundMode_ &&
+        state.backgroundColor == backgroundColor_) {
+      return;
+    }
+    backgroundValid_ = true;
+    backgroundMode_ = state.backgroundMode;
+    backgroundColor_ = state.backgroundColor;
+    painter_.setBackgroundMode(state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                               : Qt::TransparentMode);
+    painter_.setBackground(QBrush(Color(state.backgroundColor)));
+  }
+
+  void Clip(const DeviceState& state) {
+    if (state.clip->id == clipId_) {
+      return;
+    }
+    clipId_ = state.clip->id;
+    if (state.clip->shapes.empty()) {
+      painter_.setClipping(false);
+      return;
+    }
+    Qt::ClipOperation operation = Qt::ReplaceClip;
+    for (const ClipShape& shape : state.clip->shapes) {
+      if (shape.isPolygon) {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        QPolygon polygon;
+        polygon.reserve(static_cast<qsizetype>(shape.polygon.size()));
+        for (const Point& p : shape.polygon) {
+          polygon.append(QPoint(p.x, p.y));
+        }
+        path.addPolygon(polygon);
+        path.closeSubpath();
+        painter_.setClipPath(path, operation);
+      } else {
+        painter_.setClipRect(QRect(shape.rect.left, shape.rect.top, shape.rect.Width(),
+                                   shape.rect.Height()),
+                             operation);
+      }
+      operation = Qt::IntersectClip;
+    }
+  }
+
+  void Composition(QPainter::CompositionMode mode) {
+    if (mode != composition_) {
+      composition_ = mode;
+      painter_.setCompositionMode(mode);
+    }
+  }
+
+  const QPolygon& Polygon(std::span<const Point> points) {
+    polygon_.resize(static_cast<qsizetype>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) {
+      polygon_[static_cast<qsizetype>(i)] = QPoint(points[i].x, points[i].y);
+    }
+    return polygon_;
+  }
+
+  QtFontCache fonts;
+
+ private:
+  QPainter& painter_;
+  bool monochrome_;
+  bool raster_;
+  bool penValid_ = false;
+  ui::Pen pen_;
+  bool brushValid_ = false;
+  ui::Brush brush_;
+  bool backgroundValid_ = false;
+  BackgroundMode backgroundMode_{};
+  TColor backgroundColor_ = 0;
+  uint64_t clipId_ = 0;
+  QPainter::CompositionMode composition_ = QPainter::CompositionMode_SourceOver;
+  QPolygon polygon_;
+};
+
+PainterCanvas::PainterCanvas(QPaintDevice& device) : PainterCanvas(device, Options{}) {}
+
+PainterCanvas::PainterCanvas(QPaintDevice& device, const Options& options)
+    : device_(device),
+      painter_(std::make_unique<QPainter>(&device)),
+      applied_(std::make_unique<Applied>(*painter_, options.monochrome, IsRaster(device))),
+      monochrome_(options.monochrome) {
+  if (options.pixelsPerInch > 0) {
+    ppiX_ = ppiY_ = options.pixelsPerInch;
+  } else if (!IsRaster(device)) {
+    ppiX_ = device.logicalDpiX();
+    ppiY_ = device.logicalDpiY();
+  }
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::TextAntialiasing, false);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  SetFont(Font());
+}
+
+PainterCanvas::~PainterCanvas() {
+  if (painter_->isActive()) {
+    painter_->end();
+  }
+}
+
+Size PainterCanvas::DeviceSize() const { return {device_.width(), device_.height()}; }
+
+// ---- Primitives ------------------------------------------------------------------
+
+void PainterCanvas::DevicePolyline(std::span<const Point> points) {
+  applied_->Figure(Device());
+  painter_->drawPolyline(applied_->Polygon(points));
+}
+
+void PainterCanvas::DevicePolygon(std::span<const Point> points, FillRule rule) {
+  applied_->Figure(Device());
+  painter_->drawPolygon(applied_->Polygon(points),
+                        rule == FillRule::Alternate ? Qt::OddEvenFill : Qt::WindingFill);
+}
+
+void PainterCanvas::DeviceRectangle(const Rect& rect) {
+  const DeviceState& state = Device();
+  applied_->Figure(state);
+  if (rect.Width() < 1 || rect.Height() < 1) {
+    return;
+  }
+  if (state.pen.style == PenStyle::Clear || state.pen.width <= 1) {
+    // With a one-pixel pen the outline runs on l..r-1; without a pen the
+    // fill covers l..r-2: the same Qt rectangle gives both.
+    painter_->drawRect(FigureRect(rect));
+    return;
+  }
+  // A wide pen is centred on the outline, except an inside-frame pen, which
+  // stays within the rectangle.
+  Rect outline = rect;
+  if (state.pen.style == PenStyle::InsideFrame) {
+    const int half = state.pen.width / 2;
+    outline = rect.Inflated(-half, -half);
+  }
+  painter_->drawRect(FigureRect(outline));
+}
+
+void PainterCanvas::DeviceFillRect(const Rect& rect) {
+  const DeviceState& state = Device();
+  applied_->Copy(state);
+  painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
+                     QBrush(applied_->Color(state.brush.color), QtBrushStyle(state.brush.style)));
+}
+
+void PainterCanvas::DeviceEllipse(const Rect& rect) {
+  applied_->Figure(Device());
+  if (rect.Width() < 1 || rect.Height() < 1) {
+    return;
+  }
+  painter_->drawEllipse(FigureRect(rect));
+}
+
+void PainterCanvas::DeviceSetPixel(Point p, TColor color) {
+  applied_->Copy(Device());
+  painter_->fillRect(QRect(p.x, p.y, 1, 1), applied_->Color(color));
+}
+
+void PainterCanvas::DeviceTextOut(Point p, std::string_view utf8, int angleDegrees) {
+  const DeviceState& state = Device();
+  applied_->Copy(state);
+  const QtFontEntry& font = applied_->fonts.Get(state.font, ppiY_);
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const int width = font.metrics.horizontalAdvance(text);
+  // The cell's top-left corner relative to the reference point.
+  int left = 0;
+  if (state.textAlign.horizontal == HAlign::Center) {
+    left = -(width / 2);
+  } else if (state.textAlign.horizontal == HAlign::Right) {
+    left = -width;
+  }
+  int top = 0;
+  if (state.textAlign.vertical == VAlign::Baseline) {
+    top = -font.ascent;
+  } else if (state.textAlign.vertical == VAlign::Bottom) {
+    top = -(font.ascent + font.descent);
+  }
+  const bool turned = angleDegrees != 0;
+  if (turned) {
+    painter_->save();
+    painter_->translate(p.x, p.y);
+    // Counter-clockwise on the screen, whose y axis points down.
+    painter_->rotate(-angleDegrees);
+  }
+  const int x = turned ? left : p.x + left;
+  const int y = turned ? top : p.y + top;
+  if (state.backgroundMode == BackgroundMode::Opaque) {
+    painter_->fillRect(QRect(x, y, width, font.ascent + font.descent),
+                       applied_->Color(state.backgroundColor));
+  }
+  painter_->setFont(font.font);
+  applied_->TextPen(state.font.color);
+  // Qt would fill the text's background itself in opaque mode; done above.
+  painter_->setBackgroundMode(Qt::TransparentMode);
+  painter_->drawText(QPoint(x, y + font.ascent), text);
+  painter_->setBackgroundMode(state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                             : Qt::TransparentMode);
+  if (turned) {
+    painter_->restore();
+  }
+}
+
+void PainterCanvas::DeviceDrawImage(const Rect& rect, const QImage& image) {
+  applied_->Copy(Device());
+  const Rect r = rect.Normalized();
+  painter_->drawImage(QRect(r.left, r.top, r.Width(), r.Height()), image);
+}
+
+Size PainterCanvas::DeviceTextExtent(std::string_view utf8) {
+  const QtFontEntry& font = applied_->fonts.Get(Device().font, ppiY_);
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return {font.metrics.horizontalAdvance(text), font.ascent + font.descent};
+}
+
+}  // namespace ui
