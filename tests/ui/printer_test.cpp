@@ -1,0 +1,251 @@
+// The printer layer: a PDF printed page by page and read back with the
+// poppler tools, the save dialog of the PDF printer, paper codes, and the
+// errors when there is no printer.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/file_dialog.h"
+#include "ui/printer.h"
+#include "ui/printer_dialog.h"
+#include "ui/printer_error.h"
+#include "test_application.h"
+
+namespace ui {
+namespace {
+
+// Output of a poppler tool, or an empty string when it failed.
+QString RunTool(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PageText(const QString& pdf, int page) {
+  const QString number = QString::number(page);
+  return RunTool("pdftotext", {"-f", number, "-l", number, "-layout", pdf, "-"});
+}
+
+// Answers the save dialog with a fixed name, or cancels it; keeps the options.
+class ScriptedDialogs : public FileDialogs {
+ public:
+  explicit ScriptedDialogs(std::optional<std::string> answer)
+      : answer_(std::move(answer)), previous_(SetFileDialogs(this)) {}
+  ~ScriptedDialogs() override { SetFileDialogs(previous_); }
+
+  std::optional<FileChoice> Open(const FileDialogOptions&) override { return std::nullopt; }
+  std::optional<FileChoice> Save(const FileDialogOptions& options) override {
+    asked.push_back(options);
+    if (!answer_) {
+      return std::nullopt;
+    }
+    return FileChoice{*answer_, 1};
+  }
+
+  std::vector<FileDialogOptions> asked;
+
+ private:
+  std::optional<std::string> answer_;
+  FileDialogs* previous_;
+};
+
+class PrinterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(TestApplication(), nullptr);
+    ASSERT_TRUE(dir_.isValid());
+  }
+  std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(PrinterTest, PrintsTwoPagesOfTheAskedPaperIntoAPdf) {
+  const std::string file = PathOf("zwei.pdf");
+  Printer printer(PrinterList::PdfOnly(file));
+  ASSERT_EQ(printer.Current().name, "PDF-Datei");
+  printer.SetPaperCode(11);  // A5
+  printer.SetOrientation(Orientation::Landscape);
+  EXPECT_EQ(printer.PaperCode(), 11);
+  EXPECT_EQ(printer.GetOrientation(), Orientation::Landscape);
+
+  // A5 landscape (210 x 148 mm) at 600 pixels per inch; a file has no
+  // unprintable border.
+  EXPECT_EQ(printer.PixelsPerInchX(), 600);
+  EXPECT_EQ(printer.PixelsPerInchY(), 600);
+  const Size sheet = printer.PhysicalPageSize();
+  EXPECT_NEAR(sheet.width * 25.4 / 600, 210, 0.5);
+  EXPECT_NEAR(sheet.height * 25.4 / 600, 148, 0.5);
+  EXPECT_EQ(printer.PageSize(), printer.PhysicalPageSize());
+  EXPECT_EQ(printer.PrintableOffset(), (Point{0, 0}));
+
+  printer.SetTitle("Kreditverlauf");
+  printer.BeginDoc();
+  ASSERT_TRUE(printer.Printing());
+  Font font;
+  font.name = "Arial";
+  font.SetSize(12);
+  printer.PageCanvas().SetFont(font);
+  printer.PageCanvas().TextOut({600, 600}, "Seite eins");
+  printer.NewPage();
+  printer.PageCanvas().TextOut({600, 600}, "Zweite Seite: Zinsen 8,5 %");
+  printer.EndDoc();
+  EXPECT_FALSE(printer.Printing());
+
+  const QString pdf = QString::fromStdString(file);
+  const QString info = RunTool("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains("Title:           Kreditverlauf")) << info.toStdString();
+  // 210 x 148 mm in points.
+  const QRegularExpressionMatch size =
+      QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(info);
+  ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+  EXPECT_NEAR(size.captured(1).toDouble(), 595.28, 1.0);
+  EXPECT_NEAR(size.captured(2).toDouble(), 419.53, 1.0);
+
+  EXPECT_TRUE(PageText(pdf, 1).contains("Seite eins"));
+  EXPECT_FALSE(PageText(pdf, 1).contains("Zinsen"));
+  EXPECT_TRUE(PageText(pdf, 2).contains("Zweite Seite: Zinsen 8,5 %"));
+}
+
+TEST_F(PrinterTest, PdfPrinterAsksForTheFileAndACancelPrintsNothing) {
+  Printer printer(PrinterList::PdfOnly());
+  printer.SetTitle("Kreditverlauf");
+  {
+    ScriptedDialogs dialogs(std::nullopt);
+    EXPECT_THROW(printer.BeginDoc(), PrintCancelled);
+    EXPECT_FALSE(printer.Printing());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].fileName, "Kreditverlauf.pdf");
+    EXPECT_EQ(dialogs.asked[0].defaultExtension, "pdf");
+    EXPECT_TRUE(dialogs.asked[0].overwritePrompt);
+  }
+  const std::string file = PathOf("gewaehlt.pdf");
+  ScriptedDialogs dialogs(file);
+  printer.BeginDoc();
+  printer.PageCanvas().TextOut({100, 100}, "gewählt");
+  printer.EndDoc();
+  EXPECT_TRUE(PageText(QString::fromStdString(file), 1).contains("gewählt"));
+
+  // Every document asks anew; an aborted one leaves no file behind.
+  const std::string second = PathOf("abgebrochen.pdf");
+  ScriptedDialogs again(second);
+  printer.BeginDoc();
+  printer.Abort();
+  EXPECT_EQ(again.asked.size(), 1u);
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(second)));
+}
+
+TEST_F(PrinterTest, WithoutAPrinterEveryAccessReportsTheMissingDefault) {
+  SetPrinterList(PrinterList{});
+  Printer& printer = SharedPrinter();
+  EXPECT_FALSE(printer.HasPrinter());
+  const std::vector<std::function<void()>> accesses = {
+      [&] { printer.GetOrientation(); },
+      [&] { printer.SetOrientation(Orientation::Landscape); },
+      [&] { printer.PaperCode(); },
+      [&] { printer.PageSize(); },
+      [&] { printer.PixelsPerInchX(); },
+      [&] { printer.BeginDoc(); },
+  };
+  for (const auto& access : accesses) {
+    try {
+      access();
+      ADD_FAILURE() << "no error";
+    } catch (const PrinterError& error) {
+      EXPECT_STREQ(error.what(), "Zur Zeit ist kein Standard-Drucker gewählt");
+    }
+  }
+  SetPrinterList(std::nullopt);
+}
+
+TEST_F(PrinterTest, DocumentCallsOutOfOrderAreErrors) {
+  Printer printer(PrinterList::PdfOnly(PathOf("reihenfolge.pdf")));
+  EXPECT_THROW(printer.NewPage(), PrinterError);
+  EXPECT_THROW(printer.EndDoc(), PrinterError);
+  EXPECT_THROW(printer.PageCanvas(), PrinterError);
+  EXPECT_THROW(printer.Select(1), PrinterError);  // no such index
+  printer.BeginDoc();
+  EXPECT_THROW(printer.BeginDoc(), PrinterError);
+  EXPECT_THROW(printer.SetOrientation(Orientation::Landscape), PrinterError);
+  EXPECT_THROW(printer.Select(0), PrinterError);
+  printer.EndDoc();
+}
+
+TEST(PrinterListTest, TheSystemListEndsWithThePdfPrinterAndHasADefault) {
+  const PrinterList list = SystemPrinters();
+  ASSERT_FALSE(list.printers.empty());
+  EXPECT_EQ(list.printers.back().name, "PDF-Datei");
+  EXPECT_TRUE(list.printers.back().pdfFile);
+  EXPECT_GE(list.defaultIndex, 0);
+  EXPECT_LT(list.defaultIndex, static_cast<int>(list.printers.size()));
+}
+
+TEST_F(PrinterTest, PrintDialogOffersTheListAndReturnsTheChoices) {
+  const PrinterList printers{{{"Büro", false, {}}, {"PDF-Datei", true, {}}}, 1};
+  PrintSetup setup;
+  setup.orientation = Orientation::Landscape;
+  setup.minPage = 1;
+  setup.maxPage = 7;
+  PrintSetupDialog dialog(printers, setup);
+  ASSERT_EQ(dialog.PrinterBox().count(), 2);
+  EXPECT_EQ(dialog.PrinterBox().itemText(1), "PDF-Datei");
+  EXPECT_EQ(dialog.PrinterBox().currentIndex(), 1);  // the default printer
+  EXPECT_TRUE(dialog.LandscapeButton().isChecked());
+  EXPECT_EQ(dialog.Result().printerIndex, 1);
+  EXPECT_TRUE(dialog.Result().allPages);
+
+  dialog.PrinterBox().setCurrentIndex(0);
+  dialog.CopiesBox().setValue(3);
+  dialog.PagesButton().setChecked(true);
+  dialog.FromBox().setValue(9);  // beyond the last page
+  dialog.ToBox().setValue(2);
+  const PrintSetup chosen = dialog.Result();
+  EXPECT_EQ(chosen.printerIndex, 0);
+  EXPECT_EQ(chosen.orientation, Orientation::Landscape);
+  EXPECT_EQ(chosen.copies, 3);
+  EXPECT_FALSE(chosen.allPages);
+  EXPECT_EQ(chosen.fromPage, 2);
+  EXPECT_EQ(chosen.toPage, 7);
+}
+
+TEST(PaperCodeTest, CodesReadBackAsTheFirstCodeOfTheSamePaper) {
+  struct Case {
+    int code;
+    int readBack;
+  };
+  const Case cases[] = {
+      {1, 1}, {2, 1},    // Letter small is letter paper
+      {9, 9}, {10, 9},   // so is A4 small A4
+      {11, 11}, {13, 13}, {14, 14},
+      {17, 3},           // 11x17 is the tabloid sheet
+      {18, 1},           // note paper is letter paper
+      {26, 26},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PaperCodeOfPageSize(PageSizeOfPaperCode(c.code)), c.readBack) << c.code;
+  }
+  EXPECT_NEAR(PageSizeOfPaperCode(13).size(QPageSize::Millimeter).width(), 182, 0.5);
+  EXPECT_FALSE(PageSizeOfPaperCode(0).isValid());
+  EXPECT_FALSE(PageSizeOfPaperCode(256).isValid());
+  EXPECT_FALSE(PageSizeOfPaperCode(27).isValid());
+  EXPECT_EQ(PaperCodeOfPageSize(QPageSize(QSizeF(100, 100), QPageSize::Millimeter)), 0);
+}
+
+}  // namespace
+}  // namespace ui
