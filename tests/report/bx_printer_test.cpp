@@ -1,0 +1,222 @@
+// The page store: document life cycle and its errors, pages kept for the
+// preview, a page range printed to the PDF printer, the report file saved,
+// loaded (paper guessed from page 1) and printed again.
+
+#include "report/bx_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "report/errors.h"
+#include "test_application.h"
+
+namespace report {
+namespace {
+
+QString RunTool(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPageCount(const QString& pdf) {
+  for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n')) {
+    if (line.startsWith("Pages:")) {
+      return line.mid(6).trimmed().toInt();
+    }
+  }
+  return -1;
+}
+
+QString PdfPageText(const QString& pdf, int page) {
+  const QString number = QString::number(page);
+  return RunTool("pdftotext", {"-f", number, "-l", number, pdf, "-"}).trimmed();
+}
+
+class Receiver : public TBXProgressReceiver {
+ public:
+  void PageFinished(int page) override { pages.push_back(page); }
+  void ProgressUpdate(int percent) override { percents.push_back(percent); }
+  std::vector<int> pages;
+  std::vector<int> percents;
+};
+
+class PageStore : public ::testing::Test {
+ protected:
+  void SetUp() override { EnsureApplication(); }
+
+  QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  // Runs `pages` pages, each showing its number, into the store.
+  static void Run(TBXPrinter& store, int pages) {
+    store.BeginDoc();
+    for (int page = 1; page <= pages; ++page) {
+      store.NewPage();
+      ui::Canvas& canvas = *store.PageCanvas();
+      canvas.SetFont(ui::MakeFont("Arial", 12));
+      canvas.TextOut({store.DeviceX(200), store.DeviceY(200)}, "Seite " + std::to_string(page));
+      canvas.Rectangle({store.DeviceX(100), store.DeviceY(100), store.DeviceX(2000), store.DeviceY(2870)});
+    }
+    store.EndDoc();
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(PageStore, LifeCycleAndMisuse) {
+  TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+  EXPECT_FALSE(store.PrinterPresent());
+  try {
+    store.NewPage();
+    ADD_FAILURE();
+  } catch (const PrinterError& error) {
+    EXPECT_EQ(error.Message(), kIllegalNewPage);
+  }
+  store.BeginDoc();
+  EXPECT_EQ(store.Status(), TBXPrinterStatus::Busy);
+  try {
+    store.BeginDoc();
+    ADD_FAILURE();
+  } catch (const PrinterError& error) {
+    EXPECT_EQ(error.Message(), kPrinterNotReady);
+  }
+  store.NewPage();
+  EXPECT_EQ(store.PageCount(), 1);
+  EXPECT_FALSE(store.GetPage(1));  // still being drawn
+  store.NewPage();
+  EXPECT_TRUE(store.GetPage(1));
+  store.EndDoc();
+  EXPECT_EQ(store.Status(), TBXPrinterStatus::Finished);
+  EXPECT_THROW(store.NewPage(), PrinterError);
+  EXPECT_THROW(store.BeginDoc(), PrinterError);
+  for (int n : {0, 3}) {
+    EXPECT_FALSE(store.GetPage(n)) << n;
+  }
+}
+
+TEST_F(PageStore, ScreenPagesAreKeptAndAnnounced) {
+  for (bool compression : {false, true}) {
+    TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+    store.Compression = compression;
+    Receiver receiver;
+    store.SetReceiver(&receiver);
+    Run(store, 5);
+    store.SetProgress(140);
+    EXPECT_TRUE(receiver.pages.empty());  // posted, not sent
+    QCoreApplication::processEvents();
+    EXPECT_EQ(receiver.pages, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(receiver.percents, std::vector<int>{100});
+    // A4 portrait at the screen's 96 pixels per inch.
+    EXPECT_EQ(store.PaperWidth(), 2100);
+    EXPECT_EQ(store.PaperLength(), 2970);
+    const auto page = store.GetPage(3);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Width(), 794);
+    EXPECT_EQ(page->Height(), 1123);
+    EXPECT_NE(page->Dump().find("Seite 3"), std::string::npos);
+    EXPECT_NE(*store.GetPage(2), *page);
+  }
+}
+
+TEST_F(PageStore, ClosingThePreviewCancelsTheRun) {
+  TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+  int afterPreview = 0;
+  store.Actions().afterPreview = [&] { ++afterPreview; };
+  store.SetShowingPreview(true);
+  store.BeginDoc();
+  store.NewPage();
+  store.SetShowingPreview(false);
+  EXPECT_TRUE(store.Cancelled());
+  EXPECT_EQ(afterPreview, 1);
+  store.AbortDoc();
+  EXPECT_EQ(store.Status(), TBXPrinterStatus::Finished);
+  EXPECT_TRUE(store.GetPage(1));  // the page drawn so far stays
+}
+
+TEST_F(PageStore, PrintsOnlyThePageRange) {
+  const QString pdf = Path("range.pdf");
+  TBXPrinter store(TBXDestination::Printer, ui::PrinterList::PdfOnly(pdf.toStdString()));
+  ASSERT_TRUE(store.PrinterPresent());
+  store.FirstPage = 2;
+  store.LastPage = 3;
+  store.SetTitle("Kreditverlauf");
+  int afterPrint = 0;
+  store.Actions().afterPrint = [&] { ++afterPrint; };
+  Run(store, 5);
+  EXPECT_EQ(afterPrint, 1);
+  EXPECT_GT(store.HorizontalFactor(), 96 / 254.0L);
+  ASSERT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_EQ(PdfPageText(pdf, 1), "Seite 2");
+  EXPECT_EQ(PdfPageText(pdf, 2), "Seite 3");
+}
+
+TEST_F(PageStore, SavedReportLoadsWithItsPaperAndPrintsAgain) {
+  struct Case {
+    TBXOrientation orientation;
+    TBXPaperSize paper;
+    TBXPaperSize expected;
+  };
+  const Case cases[] = {
+      {TBXOrientation::poPortrait, TBXPaperSize::A4, TBXPaperSize::A4Small},
+      {TBXOrientation::poLandscape, TBXPaperSize::A4, TBXPaperSize::A4Small},
+      {TBXOrientation::poPortrait, TBXPaperSize::Letter, TBXPaperSize::Note},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.paper) * 10 + static_cast<int>(c.orientation));
+    const QString file = Path("report.bxp");
+    {
+      TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+      store.Settings().TakeLoadedPaper(c.paper, c.orientation);
+      Run(store, 3);
+      store.SaveToFile(file);
+    }
+    const QString pdf = Path("again.pdf");
+    TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList::PdfOnly(pdf.toStdString()));
+    loaded.Actions().print = [] { FAIL() << "a loaded report prints its stored pages"; };
+    loaded.LoadFromFile(file);
+    EXPECT_EQ(loaded.Status(), TBXPrinterStatus::Finished);
+    EXPECT_EQ(loaded.PageCount(), 3);
+    EXPECT_EQ(loaded.Settings().PaperSize(), c.expected);
+    EXPECT_EQ(loaded.Settings().Orientation(), c.orientation);
+    for (int page = 3; page >= 1; --page) {
+      ASSERT_TRUE(loaded.GetPage(page));
+      EXPECT_NE(loaded.GetPage(page)->Dump().find("Seite " + std::to_string(page)), std::string::npos);
+    }
+    loaded.PrintStoredPages();
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+    EXPECT_EQ(PdfPageText(pdf, 3), "Seite 3");
+  }
+}
+
+TEST_F(PageStore, DamagedFileIsRefusedAndTheShownPagesStay) {
+  TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+  EXPECT_THROW(store.SaveToFile(Path("early.bxp")), ReportFileError);
+  Run(store, 2);
+  const QString file = Path("report.bxp");
+  store.SaveToFile(file);
+  QFile damaged(file);
+  ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+  damaged.seek(124 + 8 + 30);  // inside the first picture
+  damaged.write("\xFF\xFF\xFF\xFF", 4);
+  damaged.close();
+  try {
+    store.LoadFromFile(file);
+    ADD_FAILURE();
+  } catch (const ReportFileError& error) {
+    EXPECT_EQ(error.Message(), kInvalidReportFile);
+  }
+  EXPECT_THROW(store.LoadFromFile(Path("missing.bxp")), ReportFileError);
+  EXPECT_EQ(store.PageCount(), 2);
+  EXPECT_TRUE(store.GetPage(2));
+}
+
+}  // namespace
+}  // namespace report
