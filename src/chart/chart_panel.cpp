@@ -1,0 +1,278 @@
+#include "chart/chart_panel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/rounding.h"
+#include "ui/bitmap.h"
+#include "ui/picture.h"
+#include "ui/recording_canvas.h"
+
+namespace chart {
+
+void TZoomPanningRecord::Activate(int x, int y) {
+  X0 = X1 = x;
+  Y0 = Y1 = y;
+  Active = true;
+}
+
+void TZoomPanningRecord::Check() {
+  if (X0 > X1) std::swap(X0, X1);
+  if (Y0 > Y1) std::swap(Y0, Y1);
+}
+
+TCustomChartPanel::TCustomChartPanel() = default;
+TCustomChartPanel::~TCustomChartPanel() = default;
+
+void TCustomChartPanel::SetBounds(int /*left*/, int /*top*/, int width, int height) {
+  BufferDirty = true;
+  width_ = width;
+  height_ = height;
+  RequestRepaint();
+}
+
+void TCustomChartPanel::RequestRepaint() {
+  BufferDirty = true;
+  if (OnRepaintRequest) OnRepaintRequest();
+}
+
+void TCustomChartPanel::RecalcWidthHeight() {
+  PlotRect.left = std::max(PlotRect.left, DrawBounds.left);
+  PlotRect.top = std::max(PlotRect.top, DrawBounds.top);
+  if (PlotRect.right < PlotRect.left) PlotRect.right = PlotRect.left + 1;
+  if (PlotRect.bottom < PlotRect.top) PlotRect.bottom = PlotRect.top + 1;
+  PlotWidth = PlotRect.Width();
+  PlotHeight = PlotRect.Height();
+  PlotXCenter = (PlotRect.left + PlotRect.right) / 2;
+  PlotYCenter = (PlotRect.top + PlotRect.bottom) / 2;
+}
+
+ui::Canvas& TCustomChartPanel::WindowCanvas() {
+  if (windowCanvas_ != nullptr) return *windowCanvas_;
+  if (measuringCanvas_ == nullptr) {
+    measuringCanvas_ = std::make_unique<ui::RecordingCanvas>(ui::RecordingCanvas::Options{});
+  }
+  return *measuringCanvas_;
+}
+
+// ---- Drawing primitives -------------------------------------------------------
+
+void TCustomChartPanel::UseFont(const ui::Font& font) {
+  ui::Canvas& canvas = DrawCanvas();
+  ui::Font samePixels = font;
+  samePixels.pixelsPerInch = canvas.GetFont().pixelsPerInch;
+  canvas.SetFont(samePixels);
+}
+
+void TCustomChartPanel::TextOutAt(int x, int y, std::string_view text) { DrawCanvas().TextOut({x, y}, text); }
+
+int TCustomChartPanel::TextWidthOf(std::string_view text) { return DrawCanvas().TextWidth(text); }
+
+int TCustomChartPanel::TextHeightOf(std::string_view text) { return DrawCanvas().TextHeight(text); }
+
+void TCustomChartPanel::DrawRect(const ui::Rect& rect) { DrawCanvas().Rectangle(rect); }
+
+void TCustomChartPanel::FillPolygon(std::span<const ui::Point> points) { DrawCanvas().Polygon(points); }
+
+void TCustomChartPanel::LineFromTo(int x0, int y0, int x1, int y1) {
+  ui::Canvas& canvas = DrawCanvas();
+  canvas.MoveTo({x0, y0});
+  canvas.LineTo({x1, y1});
+}
+
+void TCustomChartPanel::RotatedTextOut(int x, int y, int angle, std::string_view text) {
+  ui::Canvas& canvas = DrawCanvas();
+  ui::Brush brush = canvas.GetBrush();
+  brush.style = ui::BrushStyle::Clear;
+  canvas.SetBrush(brush);
+  canvas.SetBackgroundMode(ui::BackgroundMode::Transparent);
+  canvas.TextOut({x, y}, text, angle);
+}
+
+void TCustomChartPanel::PrepareBrush(TColor fill, TColor background, ui::BrushStyle style) {
+  ui::Canvas& canvas = DrawCanvas();
+  TColor color = fill;
+  if (style != ui::BrushStyle::Solid && fill == background) color = background == clBlack ? clWhite : clBlack;
+  canvas.SetBrush({color, style});
+  if (style == ui::BrushStyle::Solid) {
+    canvas.SetBackgroundMode(ui::BackgroundMode::Transparent);
+  } else {
+    canvas.SetBackgroundMode(ui::BackgroundMode::Opaque);
+    canvas.SetBackgroundColor(ui::ColorToRGB(background));
+  }
+}
+
+void TCustomChartPanel::ClipToRect(const ui::Rect& rect) { DrawCanvas().ClipToRect(rect); }
+
+void TCustomChartPanel::ClipToPolygon(std::span<const ui::Point> points) { DrawCanvas().ClipToPolygon(points); }
+
+void TCustomChartPanel::ClipToDevice() { DrawCanvas().ClipToDevice(); }
+
+void TCustomChartPanel::DrawZoomBox() {
+  ui::Canvas& canvas = DrawCanvas();
+  canvas.SetPen({color_ == clWhite ? clRed : color_, 1, ui::PenStyle::Solid, ui::PenMode::NotXor});
+  canvas.SetBrush({clWhite, ui::BrushStyle::Clear});
+  canvas.Rectangle({Zoom.X0, Zoom.Y0, Zoom.X1, Zoom.Y1});
+}
+
+// ---- Paint ---------------------------------------------------------------------
+
+void TCustomChartPanel::InternalDraw(const ui::Rect& /*bounds*/) {}
+
+void TCustomChartPanel::Paint(ui::Canvas& windowCanvas) {
+  if (isPrinting_) return;
+  if (!BufferDirty && backBuffer_ != nullptr) {
+    backBuffer_->DrawOn(windowCanvas, {0, 0});
+    return;
+  }
+  PaintInto(windowCanvas, ClientRect());
+}
+
+// Margins are percentages of the bounds, taken with MulDiv (halves away
+// from zero: 3 % of 592 is 18).
+void TCustomChartPanel::SetPlotRectFromBounds(const ui::Rect& bounds) {
+  const int w = bounds.Width();
+  const int h = bounds.Height();
+  DrawBounds = bounds;
+  PlotRect = {bounds.left + base::MulDiv(marginLeft_, w, 100), bounds.top + base::MulDiv(marginTop_, h, 100),
+              bounds.right - base::MulDiv(marginRight_, w, 100), bounds.bottom - base::MulDiv(marginBottom_, h, 100)};
+  PlotRect = PlotRect.Inflated(-borderWidth_, -borderWidth_);
+  RecalcWidthHeight();
+}
+
+namespace {
+// Points the chart's drawing at a canvas for one draw, and back afterwards,
+// also when the draw fails.
+class DrawCanvasScope {
+ public:
+  DrawCanvasScope(ui::Canvas*& slot, ui::Canvas& canvas) : slot_(slot), old_(slot) { slot_ = &canvas; }
+  ~DrawCanvasScope() { slot_ = old_; }
+  DrawCanvasScope(const DrawCanvasScope&) = delete;
+  DrawCanvasScope& operator=(const DrawCanvasScope&) = delete;
+
+ private:
+  ui::Canvas*& slot_;
+  ui::Canvas* old_;
+};
+}  // namespace
+
+void TCustomChartPanel::PaintInto(ui::Canvas& canvas, const ui::Rect& rect) {
+  if (!Buffered) {
+    DrawCanvasScope scope(drawCanvas_, canvas);
+    SetPlotRectFromBounds(rect);
+    InternalDraw(rect);
+    return;
+  }
+  const int w = std::max(1, rect.Width());
+  const int h = std::max(1, rect.Height());
+  if (backBuffer_ == nullptr || backBuffer_->Monochrome() != Monochrome) {
+    backBuffer_ = std::make_unique<ui::Bitmap>(ui::Bitmap::Options{w, h, Monochrome});
+  } else if (backBuffer_->Width() != w || backBuffer_->Height() != h) {
+    backBuffer_->Resize(w, h);
+  }
+  {
+    DrawCanvasScope scope(drawCanvas_, backBuffer_->GetCanvas());
+    const ui::Rect bounds{0, 0, rect.Width(), rect.Height()};
+    SetPlotRectFromBounds(bounds);
+    InternalDraw(bounds);
+  }
+  backBuffer_->DrawOn(canvas, {rect.left, rect.top});
+  BufferDirty = false;
+}
+
+namespace {
+// Sets a flag for the length of a scope, also when the scope is left by an
+// error.
+class FlagScope {
+ public:
+  FlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
+  ~FlagScope() { flag_ = old_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool old_;
+};
+}  // namespace
+
+void TCustomChartPanel::RecordingDraw(ui::Canvas& canvas, const ui::Rect& rect) {
+  FlagScope recording(isRecording_, true);
+  FlagScope unbuffered(Buffered, false);
+  PaintInto(canvas, rect);
+}
+
+ui::Picture TCustomChartPanel::RecordToPicture(const ui::Rect& rect) {
+  ui::RecordingCanvas::Options options;
+  options.width = std::max(1, rect.Width());
+  options.height = std::max(1, rect.Height());
+  ui::RecordingCanvas recorder(options);
+  RecordingDraw(recorder, rect);
+  return recorder.Finish();
+}
+
+// ---- Printing ------------------------------------------------------------------
+
+ui::Printer& TCustomChartPanel::ChartPrinter() const {
+  return printer_ != nullptr ? *printer_ : ui::SharedPrinter();
+}
+
+void TCustomChartPanel::PrintWithOrientation(ui::Orientation orientation) {
+  ui::Printer& printer = ChartPrinter();
+  const ui::Orientation remembered = printer.GetOrientation();
+  printer.SetOrientation(orientation);
+  try {
+    PrintOnPage();
+  } catch (...) {
+    printer.SetOrientation(remembered);
+    throw;
+  }
+  printer.SetOrientation(remembered);
+}
+
+void TCustomChartPanel::PrintOnPage() {
+  const ui::Size page = ChartPrinter().PageSize();
+  const auto part = [](int length, int percent) {
+    return static_cast<int>(base::RoundHalfEven(static_cast<long double>(length) * percent / 100));
+  };
+  PrintIntoRect({part(page.width, PrintMarginLeft), part(page.height, PrintMarginTop),
+                 page.width - part(page.width, PrintMarginRight), page.height - part(page.height, PrintMarginBottom)});
+}
+
+void TCustomChartPanel::PrintIntoRect(const ui::Rect& rect) {
+  ui::Printer& printer = ChartPrinter();
+  printer.SetTitle(name_);
+  printer.BeginDoc();
+  try {
+    DrawOnPrinterCanvas(rect);
+  } catch (...) {
+    printer.Abort();
+    if (printer.Printing()) printer.EndDoc();
+    throw;
+  }
+  printer.EndDoc();
+}
+
+void TCustomChartPanel::DrawOnPrinterCanvas(const ui::Rect& rect) {
+  const ui::Rect device = rect.Normalized();
+  const int deviceWidth = device.Width();
+  const int deviceHeight = device.Height();
+  const int clientWidth = width_ - base::MulDiv(width_, PrintShrink, 100);
+  const int clientHeight = height_ - base::MulDiv(height_, PrintShrink, 100);
+  // Nothing fits into an empty rectangle, and an empty chart has no scale.
+  if (deviceWidth <= 0 || deviceHeight <= 0 || clientWidth <= 0 || clientHeight <= 0) return;
+  const ui::Rect logical{base::MulDiv(device.left, clientWidth, deviceWidth),
+                         base::MulDiv(device.top, clientHeight, deviceHeight),
+                         base::MulDiv(device.right, clientWidth, deviceWidth),
+                         base::MulDiv(device.bottom, clientHeight, deviceHeight)};
+  ui::Canvas& canvas = ChartPrinter().PageCanvas();
+  ui::Canvas::SavedState saved(canvas);
+  canvas.SetMapping({.windowOrigin = {0, 0},
+                     .windowExtent = {clientWidth, clientHeight},
+                     .viewportOrigin = {0, 0},
+                     .viewportExtent = {deviceWidth, deviceHeight}});
+  FlagScope printing(isPrinting_, true);
+  RecordingDraw(canvas, logical);
+}
+
+}  // namespace chart
