@@ -1,10 +1,12 @@
 #include "ui/printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -54,7 +56,8 @@ std::unique_ptr<QPrinter> MakeDevice(const PrinterEntry& entry) {
   return device;
 }
 
-// The job title as a file name: characters a file name cannot hold become "_".
+// The job title as a file name in the user's documents folder; characters
+// a file name cannot hold become "_".
 QString ProposedPdfName(const std::string& title) {
   QString name = QString::fromStdString(title).trimmed();
   for (QChar& c : name) {
@@ -62,7 +65,9 @@ QString ProposedPdfName(const std::string& title) {
       c = u'_';
     }
   }
-  return (name.isEmpty() ? QStringLiteral("Dokument") : name) + QStringLiteral(".pdf");
+  name = (name.isEmpty() ? QStringLiteral("Dokument") : name) + QStringLiteral(".pdf");
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
 int Round(qreal value) { return static_cast<int>(base::RoundHalfEven(value)); }

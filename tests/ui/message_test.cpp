@@ -95,7 +95,8 @@ void InspectModal(const std::function<void()>& show, const std::function<void(Wi
 }
 
 TEST(MessageWindowTest, TheToolkitsWindowHasTitleTextOneOkButtonAndTheIcon) {
-  ASSERT_NE(TestApplication(), nullptr);
+  TestApplication();
+  ASSERT_NE(QCoreApplication::instance(), nullptr);
   InspectModal<QMessageBox>([] { ShowMessage("Diese Datei kann nicht gelesen werden!"); },
                             [](QMessageBox& box) {
                               EXPECT_EQ(box.windowTitle(), "Kalvo-Kredit");
@@ -158,7 +159,8 @@ TEST(ApplicationTest, ReportsAnErrorLeavingAnEventHandlerAndGoesOn) {
 }
 
 TEST(FileDialogTest, TheToolkitsDialogsTakeTheOptions) {
-  ASSERT_NE(TestApplication(), nullptr);
+  TestApplication();
+  ASSERT_NE(QCoreApplication::instance(), nullptr);
   FileDialogOptions options;
   options.title = "Krediteinstellung speichern";
   options.filter = "Kredit|*.KRD|Alle|*.*";

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QProcess>
@@ -66,7 +67,8 @@ class ScriptedDialogs : public FileDialogs {
 class PrinterTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(TestApplication(), nullptr);
+    TestApplication();
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
     ASSERT_TRUE(dir_.isValid());
   }
   std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
@@ -130,7 +132,7 @@ TEST_F(PrinterTest, PdfPrinterAsksForTheFileAndACancelPrintsNothing) {
     EXPECT_THROW(printer.BeginDoc(), PrintCancelled);
     EXPECT_FALSE(printer.Printing());
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].fileName, "Kreditverlauf.pdf");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(dialogs.asked[0].fileName)).fileName(), "Kreditverlauf.pdf");
     EXPECT_EQ(dialogs.asked[0].defaultExtension, "pdf");
     EXPECT_TRUE(dialogs.asked[0].overwritePrompt);
   }

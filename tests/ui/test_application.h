@@ -9,7 +9,8 @@
 
 namespace ui {
 
-// Null only when some other kind of application object was made first.
+// Makes the application object when there is none yet. Null only when
+// some other kind of application object was made first.
 inline Application* TestApplication() {
   if (QCoreApplication::instance() == nullptr) {
     static int argc = 1;
