@@ -1,0 +1,291 @@
+// The canvas' pixel rules on small off-screen images: the end pixel of a
+// line, rectangle edges, the even-odd clip, not-xor drawing, text anchors,
+// the window/viewport mapping, and the colours and fonts it draws with.
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "test_application.h"
+#include "ui/bitmap.h"
+#include "ui/canvas.h"
+#include "ui/color.h"
+#include "ui/font.h"
+#include "ui/qt_font.h"
+
+namespace ui {
+namespace {
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TestApplication(); }
+};
+
+// The image as rows of characters: '.' white, '#' black, 'r' red, 'o' other.
+std::string Art(const Bitmap& bitmap) {
+  std::string art;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const TColor c = bitmap.PixelAt(x, y);
+      art += c == clWhite ? '.' : c == clBlack ? '#' : c == clRed ? 'r' : 'o';
+    }
+    art += '\n';
+  }
+  return art;
+}
+
+// Bounding box of the pixels that are not white (right and bottom excluded).
+Rect InkBox(const Bitmap& bitmap) {
+  Rect box{bitmap.Width(), bitmap.Height(), 0, 0};
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      if (bitmap.PixelAt(x, y) != clWhite) {
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
+      }
+    }
+  }
+  return box;
+}
+
+TEST_F(CanvasTest, LinesLeaveOutTheirEndPixel) {
+  Bitmap bitmap({.width = 12, .height = 6});
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.MoveTo({0, 0});
+  canvas.LineTo({10, 0});  // pixels 0..9
+  canvas.MoveTo({11, 0});
+  canvas.LineTo({11, 4});  // rows 0..3
+  const Point corner[] = {{0, 2}, {4, 2}, {4, 5}};
+  canvas.Polyline(corner);  // the inner vertex is drawn, the last point not
+  EXPECT_EQ(Art(bitmap),
+            "##########.#\n"
+            "...........#\n"
+            "#####......#\n"
+            "....#......#\n"
+            "....#.......\n"
+            "............\n");
+  EXPECT_EQ(canvas.PenPosition(), (Point{11, 4}));
+}
+
+TEST_F(CanvasTest, RectangleEdgesExcludeRightAndBottom) {
+  Bitmap bitmap({.width = 8, .height = 5});
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.SetBrush({clRed, BrushStyle::Solid});
+  canvas.Rectangle({0, 0, 4, 4});  // outline on 0..3, red inside
+  canvas.SetPen({.style = PenStyle::Clear});
+  canvas.Rectangle({5, 0, 8, 3});  // no pen: the fill loses the last column and row
+  canvas.FillRect({5, 3, 7, 5});   // a filled rectangle keeps l..r-1
+  EXPECT_EQ(Art(bitmap),
+            "####.rr.\n"
+            "#rr#.rr.\n"
+            "#rr#....\n"
+            "####.rr.\n"
+            ".....rr.\n");
+}
+
+TEST_F(CanvasTest, Frame3DColoursTopLeftAndBottomRight) {
+  Bitmap bitmap({.width = 5, .height = 4});
+  const Rect inner = bitmap.GetCanvas().Frame3D({0, 0, 5, 4}, clRed, clBlack, 1);
+  EXPECT_EQ(inner, (Rect{1, 1, 4, 3}));
+  EXPECT_EQ(Art(bitmap),
+            "rrrr#\n"
+            "r...#\n"
+            "r...#\n"
+            "#####\n");
+}
+
+// An outer square with an inner square of the same turning direction: the
+// even-odd rule leaves the inner square out, the winding rule keeps it.
+const std::vector<Point> kSquareWithInnerSquare = {{0, 0}, {12, 0}, {12, 12}, {0, 12}, {0, 0},
+                                                   {4, 4}, {8, 4},  {8, 8},   {4, 8},  {4, 4}};
+
+TEST_F(CanvasTest, PolygonClipUsesTheEvenOddRule) {
+  Bitmap bitmap({.width = 14, .height = 14});
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.ClipToPolygon(kSquareWithInnerSquare);
+  canvas.SetBrush({clBlack});
+  canvas.FillRect({0, 0, 14, 14});
+  EXPECT_EQ(bitmap.PixelAt(2, 2), clBlack);
+  EXPECT_EQ(bitmap.PixelAt(6, 6), clWhite);
+  EXPECT_EQ(bitmap.PixelAt(13, 13), clWhite);
+
+  canvas.ClipToDevice();
+  canvas.FillRect({0, 0, 14, 14});
+  EXPECT_EQ(bitmap.PixelAt(6, 6), clBlack);
+}
+
+TEST_F(CanvasTest, PolygonFillRules) {
+  Bitmap bitmap({.width = 14, .height = 14});
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.SetPen({.style = PenStyle::Clear});
+  canvas.SetBrush({clBlack});
+  canvas.Polygon(kSquareWithInnerSquare, FillRule::Alternate);
+  EXPECT_EQ(bitmap.PixelAt(6, 6), clWhite);
+  canvas.Polygon(kSquareWithInnerSquare, FillRule::Winding);
+  EXPECT_EQ(bitmap.PixelAt(6, 6), clBlack);
+}
+
+TEST_F(CanvasTest, NotXorDrawnTwiceRestoresThePicture) {
+  Bitmap bitmap({.width = 20, .height = 12});
+  Canvas& canvas = bitmap.GetCanvas();
+  for (int x = 0; x < 20; ++x) {
+    canvas.SetBrush({RGB(static_cast<uint8_t>(x * 12), 128, static_cast<uint8_t>(255 - x * 12))});
+    canvas.FillRect({x, 0, x + 1, 12});
+  }
+  const QImage before = bitmap.ToImage();
+  canvas.SetPen({clRed, 1, PenStyle::Solid, PenMode::NotXor});
+  canvas.SetBrush({.style = BrushStyle::Clear});
+  canvas.Rectangle({2, 2, 15, 9});
+  EXPECT_NE(bitmap.ToImage(), before);
+  canvas.Rectangle({2, 2, 15, 9});
+  EXPECT_EQ(bitmap.ToImage(), before);
+}
+
+struct AnchorCase {
+  const char* name;
+  TextAlign align;
+};
+
+// With an opaque background the text's cell is painted whole, so its box
+// shows exactly where the alignment put it.
+TEST_F(CanvasTest, TextAlignmentPlacesTheCellOnTheReferencePoint) {
+  const AnchorCase cases[] = {
+      {"left top", {HAlign::Left, VAlign::Top}},
+      {"centre top", {HAlign::Center, VAlign::Top}},
+      {"right top", {HAlign::Right, VAlign::Top}},
+      {"left baseline", {HAlign::Left, VAlign::Baseline}},
+      {"centre baseline", {HAlign::Center, VAlign::Baseline}},
+      {"right bottom", {HAlign::Right, VAlign::Bottom}},
+      {"centre bottom", {HAlign::Center, VAlign::Bottom}},
+  };
+  const Point p{40, 30};
+  for (const AnchorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap bitmap({.width = 80, .height = 60});
+    Canvas& canvas = bitmap.GetCanvas();
+    canvas.SetFont(MakeFont("Arial", 10));
+    canvas.SetBackgroundMode(BackgroundMode::Opaque);
+    canvas.SetBackgroundColor(clYellow);
+    canvas.SetTextAlign(c.align);
+    const Size extent = canvas.TextExtent("Wg");
+    QtFontCache fonts;
+    const int ascent = fonts.Get(canvas.GetFont(), 96).ascent;
+    canvas.TextOut(p, "Wg");
+    const int left = c.align.horizontal == HAlign::Left     ? p.x
+                     : c.align.horizontal == HAlign::Center ? p.x - extent.width / 2
+                                                            : p.x - extent.width;
+    const int top = c.align.vertical == VAlign::Top        ? p.y
+                    : c.align.vertical == VAlign::Baseline ? p.y - ascent
+                                                           : p.y - extent.height;
+    EXPECT_EQ(InkBox(bitmap), (Rect{left, top, left + extent.width, top + extent.height}));
+    EXPECT_EQ(bitmap.PixelAt(left, top), clYellow);
+  }
+}
+
+TEST_F(CanvasTest, TextTurnedAQuarterReadsUpwards) {
+  Bitmap bitmap({.width = 60, .height = 60});
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.SetFont(MakeFont("Arial", 10));
+  canvas.SetBackgroundMode(BackgroundMode::Opaque);
+  canvas.SetBackgroundColor(clYellow);
+  const Size extent = canvas.TextExtent("Wg");
+  canvas.TextOut({20, 50}, "Wg", 90);
+  // The cell's left edge lies on y = 50 and runs upwards; its top on x = 20.
+  const Rect box = InkBox(bitmap);
+  EXPECT_NEAR(box.left, 20, 1);
+  EXPECT_NEAR(box.right, 20 + extent.height, 1);
+  EXPECT_NEAR(box.bottom, 50, 1);
+  EXPECT_NEAR(box.top, 50 - extent.width, 1);
+}
+
+TEST_F(CanvasTest, MappingScalesXAndYIndependently) {
+  Bitmap bitmap({.width = 40, .height = 20});
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.SetMapping({.windowOrigin = {0, 0},
+                     .windowExtent = {100, 100},
+                     .viewportOrigin = {2, 1},
+                     .viewportExtent = {30, 15}});
+  EXPECT_EQ(canvas.LogicalToDevice(Point{50, 50}), (Point{17, 9}));  // 15 + 2, 7.5 -> 8, + 1
+  EXPECT_EQ(canvas.DeviceToLogical(Point{32, 16}), (Point{100, 100}));
+  canvas.SetBrush({clBlack});
+  canvas.FillRect({0, 0, 100, 100});
+  EXPECT_EQ(InkBox(bitmap), (Rect{2, 1, 32, 16}));
+  // Text is measured in logical units: with x doubled and y kept, the same
+  // font measures half as wide.
+  canvas.SetMapping({});
+  canvas.SetFont(MakeFont("Arial", 10));
+  const int deviceWidth = canvas.TextWidth("Kredit");
+  canvas.SetMapping(Mapping::Stretch({0, 0, 1, 1}, {0, 0, 2, 1}));
+  EXPECT_NEAR(canvas.TextWidth("Kredit"), deviceWidth / 2, 1);
+  EXPECT_EQ(canvas.TextHeight("Kredit"), canvas.TextHeight("W"));
+}
+
+TEST_F(CanvasTest, SavedStateBringsBackPenClipAndMapping) {
+  Bitmap bitmap({.width = 10, .height = 10});
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.SetPen({clRed, 3});
+  {
+    Canvas::SavedState saved(canvas);
+    canvas.SetPen({clBlack, 1, PenStyle::Dot});
+    canvas.ClipToRect({0, 0, 2, 2});
+    canvas.SetMapping(Mapping::Stretch({0, 0, 1, 1}, {0, 0, 2, 2}));
+  }
+  EXPECT_EQ(canvas.GetPen(), (Pen{clRed, 3}));
+  EXPECT_TRUE(canvas.GetMapping().IsIdentity());
+  canvas.SetBrush({clBlack});
+  canvas.FillRect({0, 0, 10, 10});
+  EXPECT_EQ(bitmap.PixelAt(9, 9), clBlack);  // no clip left behind
+}
+
+TEST_F(CanvasTest, MonochromeBitmapHoldsBlackAndWhite) {
+  Bitmap bitmap({.width = 4, .height = 1, .monochrome = true, .fill = clBtnFace});
+  Canvas& canvas = bitmap.GetCanvas();
+  canvas.SetPixel({1, 0}, clRed);
+  canvas.SetPixel({2, 0}, clYellow);
+  canvas.SetPixel({3, 0}, clNavy);
+  EXPECT_EQ(Art(bitmap), ".#.#\n");
+  EXPECT_EQ(bitmap.ToImage().format(), QImage::Format_Mono);
+}
+
+TEST(ColorTest, SystemColoursResolveToTheClassicGreys) {
+  const std::pair<TColor, TColor> cases[] = {
+      {clBtnFace, 0xC0C0C0},  {clBtnShadow, 0x808080}, {clBtnHighlight, 0xFFFFFF},
+      {clWindow, 0xFFFFFF},   {clWindowText, 0x000000}, {clRed, 0x0000FF},
+      {clYellow, 0x00FFFF},   {clNone, 0xFFFFFF},       {AutoColor, 0x000000},
+      {0x800000FF, 0x000000},
+  };
+  for (const auto& [color, rgb] : cases) {
+    EXPECT_EQ(ColorToRGB(color), rgb) << std::hex << color;
+  }
+  EXPECT_EQ(RGB(1, 2, 3), 0x030201u);
+}
+
+TEST(FontTest, PointSizesAndPixelHeights) {
+  EXPECT_EQ(MakeFont("Arial", 8).height, -11);
+  EXPECT_EQ(MakeFont("Arial", 10).height, -13);
+  EXPECT_EQ(MakeFont("Arial", 10).Size(), 10);
+  const Font printer = MakeFont("Arial", 10).AtPixelsPerInch(600);
+  EXPECT_EQ(printer.height, -81);  // -13 * 600 / 96 = -81.25
+  EXPECT_EQ(printer.Size(), 10);
+}
+
+TEST_F(CanvasTest, FacesMapToInstalledFreeFaces) {
+  EXPECT_EQ(ResolveFontFamily("Arial"), "Liberation Sans");
+  EXPECT_EQ(ResolveFontFamily("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(ResolveFontFamily("DejaVu Sans"), "DejaVu Sans");
+  QtFontCache fonts;
+  const QtFontEntry& arial = fonts.Get(MakeFont("Arial", 10), 96);
+  EXPECT_EQ(QFontInfo(arial.font).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(arial.font).pixelSize(), 13);
+  // A positive height is the cell: ascent + descent.
+  Font cell = MakeFont("Arial", 10);
+  cell.height = 20;
+  const QtFontEntry& byCell = fonts.Get(cell, 96);
+  EXPECT_NEAR(byCell.ascent + byCell.descent, 20, 1);
+}
+
+}  // namespace
+}  // namespace ui
