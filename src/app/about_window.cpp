@@ -6,21 +6,10 @@
 #include <QScreen>
 
 #include "app/glyphs.h"
-#include "app/window_fonts.h"
+#include "app/window_parts.h"
 #include "ui/color.h"
 
 namespace app {
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& rect) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(rect);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
-}
-
-}  // namespace
-
 TAbout::TAbout(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("About");
@@ -29,7 +18,7 @@ TAbout::TAbout(QWidget* parent)
   setFixedSize(401, 142);
   setModal(true);
 
-  Label1 = MakeLabel(this, "Kalvo-Zuzaririduzod V1.0", {55, 15, 220, 23});
+  Label1 = MakeLabel(this, "Label1", "Kalvo-Zuzaririduzod V1.0", {55, 15});
   ui::Font nameFont;
   nameFont.name = "Arial";
   nameFont.height = -19;
@@ -37,17 +26,15 @@ TAbout::TAbout(QWidget* parent)
   nameFont.style.bold = true;
   nameFont.style.italic = true;
   ApplyFont(Label1, nameFont);
-  Label2 = MakeLabel(this, "Erstellt vom Kalvo-Kredit-Projekt", {60, 60, 200, 13});
-  Label3 = MakeLabel(this, "www.kalvo-kredit.example", {90, 80, 141, 13});
-  Label4 = MakeLabel(this, "Es wird keinerlei Haftung für Fehler und deren Folgen übernommen",
-                     {5, 115, 379, 13});
+  Label1->adjustSize();
+  Label2 = MakeLabel(this, "Label2", "Erstellt vom Kalvo-Kredit-Projekt", {60, 60});
+  Label3 = MakeLabel(this, "Label3", "www.kalvo-kredit.example", {90, 80});
+  Label4 = MakeLabel(this, "Label4", "Es wird keinerlei Haftung für Fehler und deren Folgen übernommen",
+                     {5, 115});
   ui::Font disclaimerFont = WindowFont();
   disclaimerFont.style.bold = true;
   ApplyFont(Label4, disclaimerFont);
-  // Labels size themselves to their text.
-  for (QLabel* label : {Label1, Label2, Label3, Label4}) {
-    label->adjustSize();
-  }
+  Label4->adjustSize();
 
   BitBtn1 = new QPushButton(OkGlyph(), "OK", this);
   BitBtn1->setObjectName("BitBtn1");

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -15,7 +17,7 @@
 #include "app/glyphs.h"
 #include "app/loan_report_form.h"
 #include "app/string_grid.h"
-#include "app/window_fonts.h"
+#include "app/window_parts.h"
 #include "loan/loan_schedule.h"
 #include "ui/color.h"
 #include "ui/file_dialog.h"
@@ -38,13 +40,17 @@ QFrame* MakePanel(QWidget* parent, const char* name, int height) {
   return panel;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setGeometry(rect);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
-}
+// The page tabs are as narrow as the classic tab control's, so the three
+// captions fit side by side in the designed width.
+class PageTabStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) {
+      return 6;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& rect, const QString& hint) {
   auto* edit = new QLineEdit(parent);
@@ -63,12 +69,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QIcon& glyph, i
   button->setToolTip(hint);
   button->setAutoDefault(false);
   return button;
-}
-
-// A summary line sizes itself to its text.
-void SetAutoSizeCaption(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->adjustSize();
 }
 
 // The file dialogs of the settings file.
@@ -125,10 +125,10 @@ void TKredit_Rechner::SetForms(TBXListForm* reportForm, TAbout* about) {
 
 void TKredit_Rechner::CreatePanel1() {
   Panel1 = MakePanel(this, "Panel1", 91);
-  Label1 = MakeLabel(Panel1, "Label1", "Kredit [DM]", {10, 10, 53, 13});
-  Label2 = MakeLabel(Panel1, "Label2", "Zinsen [%]", {160, 10, 49, 13});
-  Label3 = MakeLabel(Panel1, "Label3", "Zahlung", {25, 40, 39, 13});
-  Label4 = MakeLabel(Panel1, "Label4", "monatlich [DM]", {165, 40, 71, 13});
+  Label1 = MakeLabel(Panel1, "Label1", "Kredit [DM]", {10, 10});
+  Label2 = MakeLabel(Panel1, "Label2", "Zinsen [%]", {160, 10});
+  Label3 = MakeLabel(Panel1, "Label3", "Zahlung", {25, 40});
+  Label4 = MakeLabel(Panel1, "Label4", "monatlich [DM]", {165, 40});
   Edit1 = MakeEdit(Panel1, "Edit1", {70, 5, 81, 21}, "Gesamtkreditbetrag");
   Edit2 = MakeEdit(Panel1, "Edit2", {215, 5, 46, 21}, "Kreditzins in Prozent");
   Edit3 = MakeEdit(Panel1, "Edit3", {70, 35, 81, 21}, "Monatliche Ratenzahlung");
@@ -157,8 +157,8 @@ void TKredit_Rechner::CreatePanel1() {
 
 void TKredit_Rechner::CreatePanel2() {
   Panel2 = MakePanel(this, "Panel2", 41);
-  Label5 = MakeLabel(Panel2, "Label5", "", {10, 2, 0, 0});
-  Label6 = MakeLabel(Panel2, "Label6", "", {10, 23, 0, 0});
+  Label5 = MakeLabel(Panel2, "Label5", "", {10, 2});
+  Label6 = MakeLabel(Panel2, "Label6", "", {10, 23});
   ui::Font summaryFont = WindowFont();
   summaryFont.style.bold = true;
   summaryFont.color = ui::clBlue;
@@ -175,7 +175,9 @@ void TKredit_Rechner::CreatePages() {
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
   PageControl1->setTabPosition(QTabWidget::South);
-  PageControl1->setDocumentMode(false);
+  auto* tabStyle = new PageTabStyle;
+  tabStyle->setParent(PageControl1);
+  PageControl1->tabBar()->setStyle(tabStyle);
 
   auto makePage = [this](const char* name, const QString& caption, QWidget* content) {
     auto* page = new QWidget;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/window_fonts.h"
+#include "app/window_parts.h"
 #include "ui/painter_canvas.h"
 
 namespace app {

@@ -345,6 +345,17 @@ TEST_F(FileMenuTest, FailedSaveIsReportedAndKeepsTheName) {
 }
 
 TEST_F(MainWindowTest, AboutOpensModallyAndOkClosesIt) {
+  TAbout& about = program.About;
+  EXPECT_EQ(about.windowTitle(), "About");
+  EXPECT_TRUE(about.windowFlags() & Qt::Tool);
+  EXPECT_TRUE(about.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(about.minimumSize(), QSize(401, 142));
+  EXPECT_EQ(about.maximumSize(), QSize(401, 142));
+  EXPECT_TRUE(about.BitBtn1->isDefault());
+  EXPECT_EQ(about.BitBtn1->geometry(), QRect(315, 20, 75, 25));
+  EXPECT_EQ(about.Label1->text(), "Kalvo-Zuzaririduzod V1.0");
+  EXPECT_EQ(about.Label4->text(), "Es wird keinerlei Haftung für Fehler und deren Folgen übernommen");
+
   bool wasModal = false;
   QTimer::singleShot(0, [&] {
     wasModal = QApplication::activeModalWidget() == &program.About;

@@ -1,5 +1,6 @@
-#include "app/window_fonts.h"
+#include "app/window_parts.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -27,6 +28,20 @@ void ApplyFont(QWidget* widget, const ui::Font& font) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, QColor(ui::RedOf(rgb), ui::GreenOf(rgb), ui::BlueOf(rgb)));
   widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint position) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->move(position);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->adjustSize();
+  return label;
+}
+
+void SetAutoSizeCaption(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
 }
 
 }  // namespace app
