@@ -80,17 +80,17 @@ Printer::~Printer() { Abort(); }
 
 void Printer::Select(int index) {
   RequireIdle();
-  if (index == -1) {
-    index = list_.defaultIndex;
-  } else if (index < 0 || index >= static_cast<int>(list_.printers.size())) {
+  const int count = static_cast<int>(list_.printers.size());
+  if (index != -1 && (index < 0 || index >= count)) {
     throw PrinterError(kPrinterIndexOutOfRange);
   }
-  if (index < 0 || index >= static_cast<int>(list_.printers.size())) {
+  const int chosen = index == -1 ? list_.defaultIndex : index;
+  if (chosen >= 0 && chosen < count) {
+    index_ = chosen;
+    device_ = MakeDevice(list_.printers[static_cast<size_t>(chosen)]);
+  } else {
     index_ = -1;
     device_.reset();
-  } else {
-    index_ = index;
-    device_ = MakeDevice(list_.printers[static_cast<size_t>(index)]);
   }
   outputFile_.clear();
 }
