@@ -111,9 +111,9 @@ enum class BackgroundMode : uint8_t { Transparent, Opaque };
 
 // Logical to device: see the formula at the top. Extents must not be 0.
 struct Mapping {
-  Point windowOrigin;
+  Point windowOrigin{};
   Size windowExtent{1, 1};
-  Point viewportOrigin;
+  Point viewportOrigin{};
   Size viewportExtent{1, 1};
 
   bool IsIdentity() const;

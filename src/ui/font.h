@@ -38,7 +38,7 @@ struct Font {
   // The resolution the height was made for; the screen counts as 96.
   int pixelsPerInch = 96;
   TColor color = clWindowText;
-  FontStyle style;
+  FontStyle style{};
   uint8_t charset = kDefaultCharset;
 
   // Point size at pixelsPerInch: -height * 72 / pixelsPerInch, rounded

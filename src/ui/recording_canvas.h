@@ -27,7 +27,7 @@ class RecordingCanvas : public Canvas {
     // Picture size in pixels, clamped to 1 .. kMaxPictureSide.
     int width = 1;
     int height = 1;
-    std::optional<FixedTextMetrics> fixedMetrics;
+    std::optional<FixedTextMetrics> fixedMetrics{};
   };
 
   explicit RecordingCanvas(const Options& options);
