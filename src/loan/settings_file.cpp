@@ -163,18 +163,15 @@ int ReplaceFile(const std::string& path, std::string_view content) {
   return error;
 }
 
-}  // namespace
-
-std::string CutFileName(std::string_view name) {
+bool FitsNameLimit(std::string_view name) {
   size_t chars = 0;
-  for (size_t pos = 0; pos < name.size(); ++pos) {
-    const bool startsChar = (static_cast<unsigned char>(name[pos]) & 0xC0) != 0x80;
-    if (startsChar && ++chars > kMaxFileNameChars) {
-      return std::string(name.substr(0, pos));
-    }
+  for (const char byte : name) {
+    chars += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;  // UTF-8 lead bytes
   }
-  return std::string(name);
+  return chars <= kMaxFileNameChars;
 }
+
+}  // namespace
 
 SettingsLoadResult ReadSettings(std::istream& bytes) {
   LineReader reader(bytes);
@@ -205,22 +202,24 @@ void SettingsFile::SaveSettings(const std::string& name, const LoanInputs& input
   for (const std::string* text : {&inputs.amount, &inputs.rate, &inputs.payment}) {
     content.append(EncodeWindows1252(*text)).append(kLineEnd);
   }
-  const int error = ReplaceFile(CutFileName(name), content);
+  const std::string failure = "Die Datei " + name + " konnte nicht gespeichert werden: ";
+  if (!FitsNameLimit(name)) {
+    throw base::IoError(failure + "Der Name ist länger als 259 Zeichen");
+  }
+  const int error = ReplaceFile(name, content);
   if (error != 0) {
-    throw base::IoError("Die Datei " + name + " konnte nicht gespeichert werden: " +
-                        SaveFailureReason(error));
+    throw base::IoError(failure + SaveFailureReason(error));
   }
   currentFileName_ = name;
 }
 
 SettingsLoadResult SettingsFile::LoadSettings(const std::string& name) {
-  const std::string path = CutFileName(name);
   // Only a plain file is read: a device or a pipe could block or never end.
   // Anything that cannot be opened reads as empty, which is refused.
   std::ifstream in;
   std::error_code ignored;
-  if (std::filesystem::is_regular_file(path, ignored)) {
-    in.open(path, std::ios::binary);
+  if (FitsNameLimit(name) && std::filesystem::is_regular_file(name, ignored)) {
+    in.open(name, std::ios::binary);
   }
   SettingsLoadResult result = ReadSettings(in);
   if (result.refusal.empty()) {

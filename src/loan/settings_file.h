@@ -44,6 +44,10 @@ SettingsLoadResult ReadSettings(std::istream& bytes);
 // last loaded or saved.
 class SettingsFile {
  public:
+  // File names have at most 259 characters (not bytes). A longer name is
+  // not cut to a shorter one, which would be another file: saving refuses
+  // it, loading reads it as a file that cannot be opened.
+
   // Writes the file. The new content goes to a temporary file in the same
   // folder that then replaces the old file, so a failed save leaves the old
   // file whole; it throws base::IoError ("Die Datei ... konnte nicht
@@ -63,9 +67,5 @@ class SettingsFile {
  private:
   std::string currentFileName_;
 };
-
-// A file name is used with at most 259 characters (not bytes); a longer one
-// is cut when the file is opened.
-std::string CutFileName(std::string_view name);
 
 }  // namespace loan

@@ -151,15 +151,34 @@ TEST_F(SettingsFileTest, RefusedOrMissingFileKeepsTheCurrentName) {
   }
 }
 
-TEST(CutFileName, KeepsAtMost259Characters) {
-  const std::string name = "/" + std::string(300, 'a');
-  EXPECT_EQ(CutFileName(name), name.substr(0, 259));
+// A name is never cut to another file's name: past 259 characters (counted
+// as characters, not bytes) it is refused.
+TEST_F(SettingsFileTest, NamesLongerThan259CharactersAreRefused) {
   std::string umlauts;
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 100; ++i) {
     umlauts += "ü";
   }
-  EXPECT_EQ(CutFileName(umlauts), umlauts.substr(0, 2 * 259));
-  EXPECT_EQ(CutFileName("short.KRD"), "short.KRD");
+  fs::create_directories(folder_ / umlauts / umlauts);
+  const std::string accepted = PathOf(umlauts + "/" + umlauts + "/a.KRD");
+  ASSERT_GT(accepted.size(), 259u);
+  file_.SaveSettings(accepted, {"1", "2", "3"});
+  EXPECT_EQ(SettingsFile().LoadSettings(accepted).inputs, (LoanInputs{"1", "2", "3"}));
+
+  const std::string prefix = PathOf("");
+  const std::string tooLong = prefix + std::string(260 - prefix.size(), 'k');
+  try {
+    file_.SaveSettings(tooLong, {"4", "5", "6"});
+    ADD_FAILURE() << "no error";
+  } catch (const base::IoError& error) {
+    EXPECT_EQ(error.Message(),
+              "Die Datei " + tooLong + " konnte nicht gespeichert werden: Der Name ist länger als 259 Zeichen");
+  }
+  EXPECT_EQ(file_.CurrentFileName(), accepted);
+  EXPECT_FALSE(fs::exists(tooLong.substr(0, 259)));
+
+  const std::string existing = tooLong.substr(0, 259);
+  file_.SaveSettings(existing, {"7", "8", "9"});
+  EXPECT_EQ(file_.LoadSettings(existing + "x").refusal, "Diese Datei kann nicht gelesen werden!");
 }
 
 // A failed save leaves the old file whole, keeps the current name and says why.
