@@ -5,6 +5,8 @@
 // Settings and metrics need a printer: on an empty list (or a list without
 // a default) they throw PrinterError "Zur Zeit ist kein Standard-Drucker
 // gewählt". Selecting a printer starts it with its driver's defaults.
+// Settings change only while no document is open; a setting the printer
+// does not support (copies on the PDF printer, say) is left as it is.
 //
 // Device units are the printer's pixels. The page canvas has its origin at
 // the corner of the printable area; PrintableOffset() tells how far that
