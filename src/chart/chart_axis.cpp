@@ -188,13 +188,11 @@ void TChartAxis::AdjustMaxMinRect(int firstMargin, int secondMargin) {
     chart.PlotRect.bottom -= secondMargin;
   }
   chart.RecalcWidthHeight();
-  if (horizontal_) {
-    AxisMinimum = PixelToValue(remembered.left);
-    AxisMaximum = PixelToValue(remembered.right);
-  } else {
-    AxisMinimum = PixelToValue(remembered.bottom);
-    AxisMaximum = PixelToValue(remembered.top);
-  }
+  // Both ends map through the range in force before either changes.
+  const double newMinimum = PixelToValue(horizontal_ ? remembered.left : remembered.bottom);
+  const double newMaximum = PixelToValue(horizontal_ ? remembered.right : remembered.top);
+  AxisMinimum = newMinimum;
+  AxisMaximum = newMaximum;
   chart.PlotRect = remembered;
   chart.RecalcWidthHeight();
   if (AxisMinimum > AxisMaximum) std::swap(AxisMinimum, AxisMaximum);
