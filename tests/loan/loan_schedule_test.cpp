@@ -187,6 +187,19 @@ TEST(LoanSchedule, FourteenYearLoan) {
   EXPECT_NEAR(target.points[ScheduleSeries::kTotalInterest].back().y, 65325.81, 0.005);
 }
 
+// The points carry the working values themselves. These were computed
+// independently with exact fractions, each step rounded to 64 and then to 53
+// significant bits; plain double arithmetic differs in the last bits of all
+// of them after 100 years.
+TEST(LoanSchedule, HundredYearsFollowTheExtendedModelToTheBit) {
+  RecordingTarget target;
+  Calculate({"100000", "8", "666.90"}, target);
+  EXPECT_EQ(target.points[ScheduleSeries::kBalance].back().y, 0x1.84d6da0c25215p+12);
+  EXPECT_EQ(target.points[ScheduleSeries::kTotalInterest].back().y, 0x1.552b5e566521ap+19);
+  EXPECT_EQ(target.points[ScheduleSeries::kPrincipal].back().y, 0x1.e6a7aeda0bd61p+12);
+  EXPECT_EQ(target.points[ScheduleSeries::kInterest].back().y, 0x1.b0a3be58453ebp+7);
+}
+
 struct ScheduleCase {
   const char* name;
   LoanInputs inputs;
