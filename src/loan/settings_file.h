@@ -36,8 +36,9 @@ struct SettingsLoadResult {
   std::optional<LoanInputs> inputs;
 };
 
-// Reads settings from a stream of file bytes. Keeps no more than the three
-// value lines in memory, so a hostile file costs at most its own size.
+// Reads settings from a stream of file bytes. Only value lines are kept
+// (other lines are compared as they pass), so the memory a hostile file can
+// claim is a small multiple of its own size.
 SettingsLoadResult ReadSettings(std::istream& bytes);
 
 // The settings file operations of the main window, with the name of the file
