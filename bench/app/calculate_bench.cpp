@@ -1,0 +1,59 @@
+// "&Berechnung" for 100000 / 8 / 666.90 (100 years, the longest run) until
+// the schedule table has repainted, on Qt's offscreen platform.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+#include <cstdlib>
+
+#include "app/program.h"
+#include "app/string_grid.h"
+#include "ui/application.h"
+
+namespace {
+
+ui::Application& TheApplication() {
+  static int argc = 1;
+  static char name[] = "app_bench";
+  static char* argv[] = {name, nullptr};
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static ui::Application application(argc, argv);
+  return application;
+}
+
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+    }
+    return false;
+  }
+  long paints = 0;
+};
+
+void BM_CalculateAndRepaintTable(benchmark::State& state) {
+  TheApplication();
+  app::Program program;
+  app::TKredit_Rechner& window = program.Kredit_Rechner;
+  window.show();
+  window.Edit1->setText("100000");
+  window.Edit2->setText("8");
+  window.Edit3->setText("666.90");
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  window.StringGrid1->viewport()->installEventFilter(&counter);
+  for (auto _ : state) {
+    window.BitBtn1Click();
+    QCoreApplication::processEvents();
+  }
+  state.counters["table_paints_per_run"] =
+      static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_CalculateAndRepaintTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Start to the first painted main window, on Qt's offscreen platform: the
+// program's start-up against a bare Qt program with the same standard
+// widgets, measured alternately in the same run. Each iteration starts the
+// probe as a child process, which exits right after its first paint; the
+// time is from fork to exit, the peak memory the child's maximum resident
+// set.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProbeRun {
+  double seconds = 0;
+  long peakKilobytes = 0;
+};
+
+ProbeRun RunProbe(const char* path) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    freopen("/dev/null", "w", stderr);
+    execl(path, path, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(std::string("start-up probe failed: ") + path);
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  return {elapsed.count(), usage.ru_maxrss};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Both probes in every iteration, in alternating order, so that a change of
+// load on the machine hits both alike; the figures are medians.
+void BM_StartToFirstPaint_ProgramVsBareQt(benchmark::State& state) {
+  std::vector<double> program;
+  std::vector<double> bare;
+  long programPeak = 0;
+  long barePeak = 0;
+  for (auto _ : state) {
+    const bool bareFirst = program.size() % 2 == 0;
+    const ProbeRun first = RunProbe(bareFirst ? KK_START_PROBE_BARE : KK_START_PROBE_APP);
+    const ProbeRun second = RunProbe(bareFirst ? KK_START_PROBE_APP : KK_START_PROBE_BARE);
+    const ProbeRun& programRun = bareFirst ? second : first;
+    const ProbeRun& bareRun = bareFirst ? first : second;
+    program.push_back(programRun.seconds);
+    bare.push_back(bareRun.seconds);
+    programPeak = std::max(programPeak, programRun.peakKilobytes);
+    barePeak = std::max(barePeak, bareRun.peakKilobytes);
+    state.SetIterationTime(programRun.seconds);
+  }
+  const double programMedian = Median(program);
+  const double bareMedian = Median(bare);
+  state.counters["program_ms"] = programMedian * 1e3;
+  state.counters["bare_ms"] = bareMedian * 1e3;
+  state.counters["time_ratio"] = programMedian / bareMedian;
+  state.counters["program_peak_kB"] = static_cast<double>(programPeak);
+  state.counters["bare_peak_kB"] = static_cast<double>(barePeak);
+  state.counters["memory_ratio"] = static_cast<double>(programPeak) / static_cast<double>(barePeak);
+}
+
+BENCHMARK(BM_StartToFirstPaint_ProgramVsBareQt)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+
+}  // namespace
