@@ -4,37 +4,27 @@
 
 namespace report {
 
-TBXCompress::TBXCompress(Direction direction)
-    // Expanding starts at bit position 7 so that the first step reads a byte.
-    : bitPosition_(direction == Direction::Expand ? 7 : 0) {
+TBXCompress::TBXCompress() {
   for (int i = 1; i <= kUnusedLeaf; ++i) {
     up_[i] = static_cast<uint16_t>((i - 1) / 2);
   }
   for (int i = 0; i < kLeafBase; ++i) {
-    left_[i] = static_cast<uint16_t>(2 * i + 1);
-    right_[i] = static_cast<uint16_t>(2 * i + 2);
+    child_[i] = {static_cast<uint16_t>(2 * i + 1), static_cast<uint16_t>(2 * i + 2)};
   }
 }
 
+// Moves the byte's leaf up: each step swaps the node's parent's sibling in
+// for the node, so the path to the leaf roughly halves.
 void TBXCompress::Splay(int byte) {
   int a = byte + kLeafBase;
   do {
     const int c = up_[a];
     if (c != 0) {
       const int d = up_[c];
-      int e;
-      if (left_[d] == c) {
-        e = right_[d];
-        right_[d] = static_cast<uint16_t>(a);
-      } else {
-        e = left_[d];
-        left_[d] = static_cast<uint16_t>(a);
-      }
-      if (left_[c] == a) {
-        left_[c] = static_cast<uint16_t>(e);
-      } else {
-        right_[c] = static_cast<uint16_t>(e);
-      }
+      const int otherSide = child_[d][0] == c ? 1 : 0;
+      const int e = child_[d][otherSide];
+      child_[d][otherSide] = static_cast<uint16_t>(a);
+      child_[c][child_[c][0] == a ? 0 : 1] = static_cast<uint16_t>(e);
       up_[a] = static_cast<uint16_t>(d);
       up_[e] = static_cast<uint16_t>(c);
       a = d;
@@ -44,27 +34,46 @@ void TBXCompress::Splay(int byte) {
   } while (a != 0);
 }
 
+void TBXCompress::PutBits(uint64_t bits, int count, std::vector<uint8_t>& out) {
+  // Never more than 7 + 32 bits in hand.
+  while (count > 32) {
+    PutBits(bits & 0xFFFFFFFFu, 32, out);
+    bits >>= 32;
+    count -= 32;
+  }
+  pending_ |= bits << pendingCount_;
+  pendingCount_ += count;
+  while (pendingCount_ >= 8) {
+    out.push_back(static_cast<uint8_t>(pending_));
+    pending_ >>= 8;
+    pendingCount_ -= 8;
+  }
+}
+
 void TBXCompress::CompressBytes(std::span<const uint8_t> bytes, std::vector<uint8_t>& out) {
-  // The path from a leaf to the root is at most one step per inner node.
-  std::array<bool, kLeafBase + 1> path;
   for (uint8_t byte : bytes) {
+    // Walking up from the leaf meets the code's bits last to first; shifting
+    // each one in leaves the root's bit lowest, the first to go out.
+    uint64_t code = 0;
     int depth = 0;
     int node = byte + kLeafBase;
-    while (node != 0) {
+    while (node != 0 && depth < 64) {
       const int parent = up_[node];
-      path[depth++] = right_[parent] == node;
+      code = code << 1 | (child_[parent][1] == node ? 1u : 0u);
       node = parent;
+      ++depth;
     }
-    while (depth > 0) {
-      if (path[--depth]) {
-        outByte_ = static_cast<uint8_t>(outByte_ | (1u << bitPosition_));
+    if (node == 0) {
+      PutBits(code, depth, out);
+    } else {
+      // A path deeper than 64 steps: collect it whole, then send it.
+      std::array<uint8_t, kLeafBase + 1> path;
+      depth = 0;
+      for (node = byte + kLeafBase; node != 0; node = up_[node]) {
+        path[depth++] = child_[up_[node]][1] == node ? 1 : 0;
       }
-      if (bitPosition_ == 7) {
-        out.push_back(outByte_);
-        outByte_ = 0;
-        bitPosition_ = 0;
-      } else {
-        ++bitPosition_;
+      while (depth > 0) {
+        PutBits(path[--depth], 1, out);
       }
     }
     Splay(byte);
@@ -72,10 +81,10 @@ void TBXCompress::CompressBytes(std::span<const uint8_t> bytes, std::vector<uint
 }
 
 void TBXCompress::Flush(std::vector<uint8_t>& out) {
-  if (bitPosition_ != 0) {
-    out.push_back(outByte_);
-    outByte_ = 0;
-    bitPosition_ = 0;
+  if (pendingCount_ > 0) {
+    out.push_back(static_cast<uint8_t>(pending_));
+    pending_ = 0;
+    pendingCount_ = 0;
   }
 }
 
@@ -84,6 +93,7 @@ size_t TBXCompress::ExpandBytes(std::span<const uint8_t> input, size_t length, s
   for (size_t produced = 0; produced < length; ++produced) {
     int node = 0;
     while (node < kLeafBase) {
+      // The position starts at 7, so the first step reads a byte.
       if (bitPosition_ == 7) {
         if (consumed == input.size()) {
           throw ReportFileError(kInvalidReportFile);
@@ -93,7 +103,7 @@ size_t TBXCompress::ExpandBytes(std::span<const uint8_t> input, size_t length, s
       } else {
         ++bitPosition_;
       }
-      node = (inByte_ >> bitPosition_) & 1u ? right_[node] : left_[node];
+      node = child_[node][(inByte_ >> bitPosition_) & 1u];
     }
     if (node == kUnusedLeaf) {
       throw ReportFileError(kInvalidReportFile);
@@ -105,7 +115,7 @@ size_t TBXCompress::ExpandBytes(std::span<const uint8_t> input, size_t length, s
 }
 
 std::vector<uint8_t> TBXCompress::Compress(std::span<const uint8_t> bytes) {
-  TBXCompress compressor(Direction::Compress);
+  TBXCompress compressor;
   std::vector<uint8_t> out;
   out.reserve(bytes.size() + bytes.size() / 8 + 1);
   compressor.CompressBytes(bytes, out);
@@ -118,7 +128,7 @@ std::vector<uint8_t> TBXCompress::Expand(std::span<const uint8_t> input, size_t 
   if (length / 8 > input.size()) {
     throw ReportFileError(kInvalidReportFile);
   }
-  TBXCompress expander(Direction::Expand);
+  TBXCompress expander;
   std::vector<uint8_t> out;
   out.reserve(length);
   expander.ExpandBytes(input, length, out);

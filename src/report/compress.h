@@ -18,16 +18,15 @@ namespace report {
 
 class TBXCompress {
  public:
-  enum class Direction { Compress, Expand };
+  // A fresh tree; one compressor codes or expands one page.
+  TBXCompress();
 
-  explicit TBXCompress(Direction direction);
-
-  // Compress direction: codes the bytes onto the end of `out`.
+  // Codes the bytes onto the end of `out`.
   void CompressBytes(std::span<const uint8_t> bytes, std::vector<uint8_t>& out);
   // Writes a partly filled last byte, if any.
   void Flush(std::vector<uint8_t>& out);
 
-  // Expand direction: decodes `length` bytes from the start of `input`.
+  // Decodes `length` bytes from the start of `input`.
   // Returns the number of input bytes consumed; throws ReportFileError when
   // the input ends early or names the unused leaf.
   size_t ExpandBytes(std::span<const uint8_t> input, size_t length, std::vector<uint8_t>& out);
@@ -43,12 +42,18 @@ class TBXCompress {
   static constexpr int kUnusedLeaf = 512;
 
   void Splay(int byte);
+  // Appends the `count` low bits of `bits`, lowest first.
+  void PutBits(uint64_t bits, int count, std::vector<uint8_t>& out);
 
+  // Parent of each node (1 .. 512) and the children of each inner node:
+  // child_[n][0] is the left one (a 0 bit), child_[n][1] the right one.
   std::array<uint16_t, 513> up_{};
-  std::array<uint16_t, 256> left_{};
-  std::array<uint16_t, 256> right_{};
-  int bitPosition_;
-  uint8_t outByte_ = 0;
+  std::array<std::array<uint16_t, 2>, 256> child_{};
+  // Compressing: bits not yet written, lowest first (fewer than 8 between
+  // bytes). Expanding: the bit position in the byte being consumed.
+  uint64_t pending_ = 0;
+  int pendingCount_ = 0;
+  int bitPosition_ = 7;
   uint8_t inByte_ = 0;
 };
 

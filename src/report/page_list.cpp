@@ -107,7 +107,7 @@ TBXPageList::Record TBXPageList::ReadRecordBody(uint64_t start) {
     if (length / 8 > coded.size()) {
       Damaged();
     }
-    TBXCompress expander(TBXCompress::Direction::Expand);
+    TBXCompress expander;
     record.data.reserve(length);
     if (expander.ExpandBytes(coded, length, record.data) != coded.size()) {
       Damaged();

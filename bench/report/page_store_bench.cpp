@@ -1,0 +1,98 @@
+// The page store's speed: the codec on typical page data, and a 100-page
+// report written, saved, loaded and read back page by page, last to first.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <string>
+
+#include "report/bx_printer.h"
+#include "report/compress.h"
+#include "ui/application.h"
+
+namespace report {
+namespace {
+
+void EnsureApplication() {
+  if (QCoreApplication::instance() == nullptr) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "report_bench";
+    static char* argv[] = {name, nullptr};
+    static ui::Application* application = new ui::Application(argc, argv);
+    (void)application;
+  }
+}
+
+// One page as the loan report draws it: a frame and about 40 table rows of
+// three texts each, about 120 calls.
+void DrawPage(TBXPrinter& store, int page) {
+  ui::Canvas& canvas = *store.PageCanvas();
+  canvas.SetFont(ui::MakeFont("Arial", 10));
+  canvas.Rectangle({store.DeviceX(100), store.DeviceY(100), store.DeviceX(2000), store.DeviceY(2870)});
+  for (int row = 0; row < 39; ++row) {
+    const int y = store.DeviceY(756 + row * 52.92L);
+    canvas.TextOut({store.DeviceX(150), y}, std::to_string(page * 100 + row));
+    canvas.TextOut({store.DeviceX(600), y}, std::to_string(100000 - row * 2345) + ".00");
+    canvas.TextOut({store.DeviceX(1200), y}, std::to_string(row * 717) + ".50");
+  }
+}
+
+std::vector<uint8_t> TypicalPage() {
+  EnsureApplication();
+  TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+  store.BeginDoc();
+  store.NewPage();
+  DrawPage(store, 1);
+  store.EndDoc();
+  return store.GetPage(1)->Serialize();
+}
+
+void BM_Compress(benchmark::State& state) {
+  const auto page = TypicalPage();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TBXCompress::Compress(page));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+  state.counters["page_bytes"] = static_cast<double>(page.size());
+  state.counters["coded_bytes"] = static_cast<double>(TBXCompress::Compress(page).size());
+}
+BENCHMARK(BM_Compress);
+
+void BM_Expand(benchmark::State& state) {
+  const auto page = TypicalPage();
+  const auto coded = TBXCompress::Compress(page);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TBXCompress::Expand(coded, page.size()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_Expand);
+
+void BM_HundredPageReport(benchmark::State& state) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("report.bxp"));
+  for (auto _ : state) {
+    {
+      TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+      store.Compression = state.range(0) != 0;
+      store.BeginDoc();
+      for (int page = 1; page <= 100; ++page) {
+        store.NewPage();
+        DrawPage(store, page);
+      }
+      store.EndDoc();
+      store.SaveToFile(file);
+    }
+    TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList{});
+    loaded.LoadFromFile(file);
+    for (int page = 100; page >= 1; --page) {
+      benchmark::DoNotOptimize(loaded.GetPage(page));
+    }
+  }
+}
+BENCHMARK(BM_HundredPageReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace report
