@@ -106,7 +106,8 @@ struct TextAlign {
 };
 
 // Opaque fills the text cell, the gaps of styled pens and of hatch brushes
-// with the background colour; transparent leaves them alone.
+// with the background colour; transparent leaves them alone. A new canvas
+// is transparent with a white background colour.
 enum class BackgroundMode : uint8_t { Transparent, Opaque };
 
 // Logical to device: see the formula at the top. Extents must not be 0.
@@ -259,7 +260,7 @@ class Canvas {
     Brush brush;
     Font font;    // height in device pixels
     TextAlign textAlign;
-    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    BackgroundMode backgroundMode = BackgroundMode::Transparent;
     TColor backgroundColor = clWhite;
     std::shared_ptr<const Clip> clip;  // never null
   };
@@ -286,7 +287,7 @@ class Canvas {
     Brush brush;
     Font font;
     TextAlign textAlign;
-    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    BackgroundMode backgroundMode = BackgroundMode::Transparent;
     TColor backgroundColor = clWhite;
     Mapping mapping;
     Point penPosition;

@@ -178,7 +178,7 @@ void ReadRecord(Reader& reader, Record& record) {
       record.rect = RectFields(reader);
       break;
     case Kind::ClipPolygon:
-      record.points = Points(reader, 1);
+      record.points = Points(reader, 0);  // an empty polygon clips everything
       break;
     case Kind::Polyline:
       record.points = Points(reader, 2);

@@ -114,7 +114,7 @@ TEST_F(PictureTest, DumpShowsOneCallALineAndNestedRecordingsScale) {
   EXPECT_EQ(chart.Dump(),
             "picture 20 x 10\n"
             "pen color=0000FF width=1 style=solid mode=copy\n"
-            "background opaque color=FFFFFF\n"
+            "background transparent color=FFFFFF\n"
             "polyline (0,0) (20,10)\n"
             "font \"Arial\" height=-11 color=000000 style=- charset=1\n"
             "align left top\n"
