@@ -66,9 +66,31 @@ void TCustomChartPanel::UseFont(const ui::Font& font) {
 
 void TCustomChartPanel::TextOutAt(int x, int y, std::string_view text) { DrawCanvas().TextOut({x, y}, text); }
 
-int TCustomChartPanel::TextWidthOf(std::string_view text) { return DrawCanvas().TextWidth(text); }
+void TCustomChartPanel::SetWindowCanvas(ui::Canvas* canvas) {
+  windowCanvas_ = canvas;
+  textSizes_.canvas = nullptr;
+}
 
-int TCustomChartPanel::TextHeightOf(std::string_view text) { return DrawCanvas().TextHeight(text); }
+ui::Size TCustomChartPanel::TextSize(std::string_view text) {
+  constexpr size_t kMaxRemembered = 512;
+  ui::Canvas& canvas = DrawCanvas();
+  if (textSizes_.canvas != &canvas || !(textSizes_.font == canvas.GetFont()) ||
+      !(textSizes_.mapping == canvas.GetMapping()) || textSizes_.sizes.size() >= kMaxRemembered) {
+    textSizes_.canvas = &canvas;
+    textSizes_.font = canvas.GetFont();
+    textSizes_.mapping = canvas.GetMapping();
+    textSizes_.sizes.clear();
+  }
+  const auto found = textSizes_.sizes.find(text);
+  if (found != textSizes_.sizes.end()) return found->second;
+  const ui::Size size = canvas.TextExtent(text);
+  textSizes_.sizes.emplace(std::string(text), size);
+  return size;
+}
+
+int TCustomChartPanel::TextWidthOf(std::string_view text) { return TextSize(text).width; }
+
+int TCustomChartPanel::TextHeightOf(std::string_view text) { return TextSize(text).height; }
 
 void TCustomChartPanel::DrawRect(const ui::Rect& rect) { DrawCanvas().Rectangle(rect); }
 
@@ -158,6 +180,10 @@ class DrawCanvasScope {
 
 void TCustomChartPanel::PaintInto(ui::Canvas& canvas, const ui::Rect& rect) {
   if (!Buffered) {
+    // The caller's canvas may be made for this draw where an earlier one
+    // was: its text sizes are measured afresh. The buffer's canvas is the
+    // chart's own and keeps them from paint to paint.
+    textSizes_.canvas = nullptr;
     DrawCanvasScope scope(drawCanvas_, canvas);
     SetPlotRectFromBounds(rect);
     InternalDraw(rect);
@@ -167,6 +193,7 @@ void TCustomChartPanel::PaintInto(ui::Canvas& canvas, const ui::Rect& rect) {
   const int h = std::max(1, rect.Height());
   if (backBuffer_ == nullptr || backBuffer_->Monochrome() != Monochrome) {
     backBuffer_ = std::make_unique<ui::Bitmap>(ui::Bitmap::Options{w, h, Monochrome});
+    textSizes_.canvas = nullptr;
   } else if (backBuffer_->Width() != w || backBuffer_->Height() != h) {
     backBuffer_->Resize(w, h);
   }

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "chart/colors.h"
 #include "ui/canvas.h"
@@ -135,7 +136,7 @@ class TCustomChartPanel {
   // The window's canvas while the hosting widget lends one; otherwise a
   // canvas that measures text as the screen does.
   ui::Canvas& WindowCanvas();
-  void SetWindowCanvas(ui::Canvas* canvas) { windowCanvas_ = canvas; }
+  void SetWindowCanvas(ui::Canvas* canvas);
   // Where chart drawing goes: the window canvas outside a draw.
   ui::Canvas& DrawCanvas() { return drawCanvas_ != nullptr ? *drawCanvas_ : WindowCanvas(); }
   // Created by the first buffered draw.
@@ -145,6 +146,8 @@ class TCustomChartPanel {
   // The font keeps its pixel height: no point-size conversion for the device.
   virtual void UseFont(const ui::Font& font);
   virtual void TextOutAt(int x, int y, std::string_view text);
+  // Text sizes are remembered per canvas, font and mapping: a paint
+  // measures the same few labels again and again.
   virtual int TextWidthOf(std::string_view text);
   virtual int TextHeightOf(std::string_view text);
   int CharHeight() { return TextHeightOf("W"); }
@@ -203,7 +206,19 @@ class TCustomChartPanel {
   }
 
  private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  struct TextSizes {
+    const ui::Canvas* canvas = nullptr;
+    ui::Font font;
+    ui::Mapping mapping;
+    std::unordered_map<std::string, ui::Size, TextHash, std::equal_to<>> sizes;
+  };
+
   void SetPlotRectFromBounds(const ui::Rect& bounds);
+  ui::Size TextSize(std::string_view text);
 
   std::string name_;
   int width_ = 400;
@@ -225,6 +240,7 @@ class TCustomChartPanel {
   std::unique_ptr<ui::RecordingCanvas> measuringCanvas_;
   std::unique_ptr<ui::Bitmap> backBuffer_;
   ui::Printer* printer_ = nullptr;
+  TextSizes textSizes_;
 };
 
 }  // namespace chart

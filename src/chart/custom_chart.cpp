@@ -2,14 +2,15 @@
 
 namespace chart {
 
-TCustomChart::TCustomChart() { Gradient.OnChange = [this] { RequestRepaint(); }; }
+TCustomChart::TCustomChart()
+    : Title(this), Foot(this), LeftWall(this, 0x0080FFFF), BottomWall(this, clWhite), Legend(this) {
+  Gradient.OnChange = [this] { RequestRepaint(); };
+}
 
 void TCustomChart::SetBackImage(const QImage& image) {
   backImage_ = image;
   RequestRepaint();
 }
-
-void TCustomChart::InternalDraw(const ui::Rect& bounds) { DrawBackground(bounds); }
 
 void TCustomChart::FillBackground(const ui::Rect& rect) {
   ui::Canvas& canvas = DrawCanvas();

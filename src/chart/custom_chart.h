@@ -6,8 +6,14 @@
 
 #include <QImage>
 
+#include <functional>
+
+#include "chart/axis_drawing.h"
 #include "chart/chart_axis_panel.h"
 #include "chart/chart_gradient.h"
+#include "chart/chart_legend.h"
+#include "chart/chart_title.h"
+#include "chart/chart_wall.h"
 
 namespace chart {
 
@@ -18,6 +24,13 @@ class TCustomChart : public TCustomAxisPanel {
   TCustomChart();
 
   TChartGradient Gradient;
+  TChartTitle Title;
+  TChartTitle Foot;
+  TChartWall LeftWall;
+  TChartWall BottomWall;
+  TChartLegend Legend;
+  // After everything is drawn.
+  std::function<void(TCustomChart&)> OnAfterDraw;
 
   const QImage& BackImage() const { return backImage_; }
   // A null image is no back image.
@@ -36,11 +49,30 @@ class TCustomChart : public TCustomAxisPanel {
   // The back image into the rectangle by BackImageMode.
   void DrawBackImage(const ui::Rect& rect);
 
+  // --- Paint steps, in paint order (chart_paint.cpp) --------------------------
+  // Legend first when it stands left or right, else title and foot first.
+  virtual void DrawTitlesAndLegend();
+  // Ranges, 3D depth, and the bands of the drawn axes taken from PlotRect.
+  virtual void CalcAxisRect();
+  // Widens the axes' ranges by the margins the series ask for.
+  virtual void CalcSeriesRect();
+  // Back image inside the axes, back frame, walls.
+  virtual void DrawBack();
+  // Left wall, then floor.
+  virtual void DrawWalls();
+  // Axis visible, and used by an active series (or no series is active).
+  bool IsAxisDrawn(const TChartAxis& axis) const;
+  // Wall thicknesses the axes stand on.
+  WallOffsets Walls() const;
+  // PlotRect as the axes left it: the series clip region of this paint.
+  ui::Rect SeriesClipRect;
+
  protected:
   void InternalDraw(const ui::Rect& bounds) override;
 
  private:
   void DrawBevel(ui::Rect& rect, TPanelBevel bevel);
+  void PrepareWall(const TChartWall& wall);
 
   QImage backImage_;
   TBackImageMode backImageMode_ = TBackImageMode::pbmStretch;

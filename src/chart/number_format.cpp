@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +92,10 @@ struct Decimal {
 
 bool ToDecimal(double value, int decimals, Decimal& out) {
   std::array<char, 40> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%.*e", kSignificantDigits - 1, std::fabs(value));
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                 std::chars_format::scientific, kSignificantDigits - 1)
+                       .ptr;
+  *end = 0;
   std::string digits;
   digits.reserve(kSignificantDigits + 1);
   const char* p = buffer.data();
