@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
-
 #include <cstdlib>
 
 #include "app/program.h"

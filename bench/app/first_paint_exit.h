@@ -3,12 +3,12 @@
 // first time: the paint event is let through, and the process exits from the
 // next turn of the event loop, before any teardown.
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
-
-#include <unistd.h>
 
 class FirstPaintExit : public QObject {
  public:

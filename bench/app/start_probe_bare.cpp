@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
   layout->addWidget(lower);
 
   QMenu* file = window.menuBar()->addMenu("&Datei");
-  for (const char* entry : {"&Neu", "-", "&Laden", "&Speichern", "Speichern &unter", "-", "&Drucken", "-", "&Ende"}) {
+  for (const char* entry :
+       {"&Neu", "-", "&Laden", "&Speichern", "Speichern &unter", "-", "&Drucken", "-", "&Ende"}) {
     entry[0] == '-' ? file->addSeparator() : file->addAction(entry);
   }
   QMenu* evaluation = window.menuBar()->addMenu("&Auswertung");

@@ -29,8 +29,8 @@ TAbout::TAbout(QWidget* parent)
   Label1->adjustSize();
   Label2 = MakeLabel(this, "Label2", "Erstellt vom Kalvo-Kredit-Projekt", {60, 60});
   Label3 = MakeLabel(this, "Label3", "www.kalvo-kredit.example", {90, 80});
-  Label4 = MakeLabel(this, "Label4", "Es wird keinerlei Haftung für Fehler und deren Folgen übernommen",
-                     {5, 115});
+  Label4 = MakeLabel(this, "Label4",
+                     "Es wird keinerlei Haftung für Fehler und deren Folgen übernommen", {5, 115});
   ui::Font disclaimerFont = WindowFont();
   disclaimerFont.style.bold = true;
   ApplyFont(Label4, disclaimerFont);

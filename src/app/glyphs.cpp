@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
-
 #include <map>
 #include <tuple>
 
@@ -14,7 +13,8 @@
 namespace app {
 namespace {
 
-constexpr char kCalculatorSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="18" height="18" viewBox="0 0 18 18">
+constexpr char kCalculatorSvg[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="18" height="18" viewBox="0 0 18 18">
 <rect x="3.5" y="0.5" width="11" height="17" fill="#c0c0c0" stroke="#000000"/>
 <rect x="5" y="2" width="8" height="4" fill="#008080"/>
 <rect x="10" y="3" width="2" height="2" fill="#00ff00"/>
@@ -29,7 +29,8 @@ constexpr char kCalculatorSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" wid
 <rect x="11" y="14" width="2" height="2" fill="#ff0000"/>
 </svg>)";
 
-constexpr char kPrinterSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
+constexpr char kPrinterSvg[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
 <rect x="4.5" y="1.5" width="7" height="5" fill="#ffffff" stroke="#000000"/>
 <rect x="0.5" y="6.5" width="15" height="6" fill="#c0c0c0" stroke="#000000"/>
 <rect x="1" y="11" width="14" height="1" fill="#808080"/>
@@ -39,11 +40,13 @@ constexpr char kPrinterSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width=
 <rect x="5" y="14" width="4" height="1" fill="#000080"/>
 </svg>)";
 
-constexpr char kAbortSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
+constexpr char kAbortSvg[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
 <path d="M3 3 L13 13 M13 3 L3 13" stroke="#c00000" stroke-width="3" stroke-linecap="square" fill="none"/>
 </svg>)";
 
-constexpr char kOkSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
+constexpr char kOkSvg[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
 <path d="M2 8.5 L6 12.5 L14 3.5" stroke="#008000" stroke-width="3" stroke-linecap="square" fill="none"/>
 </svg>)";
 
@@ -54,18 +57,19 @@ class SvgGlyphEngine : public QIconEngine {
   explicit SvgGlyphEngine(const char* svg) : svg_(svg) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, painter->device()->devicePixelRatioF()));
+    const qreal scale = painter->device()->devicePixelRatioF();
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-    const QSize pixels(static_cast<int>(base::RoundHalfEven(size.width() * scale)),
-                       static_cast<int>(base::RoundHalfEven(size.height() * scale)));
+  // The size is in device pixels, as QIcon asks; the scale only tells the
+  // pixmap its pixel ratio and the emboss its offset.
+  QPixmap scaledPixmap(const QSize& pixels, QIcon::Mode mode, QIcon::State, qreal scale) override {
     const bool disabled = mode == QIcon::Disabled;
-    const auto key = std::make_tuple(pixels.width(), pixels.height(), disabled);
+    const auto key = std::make_tuple(pixels.width(), pixels.height(), disabled, scale);
     auto found = cache_.find(key);
     if (found == cache_.end()) {
       QImage image = Render(pixels);
@@ -120,7 +124,7 @@ class SvgGlyphEngine : public QIconEngine {
   }
 
   const char* svg_;
-  std::map<std::tuple<int, int, bool>, QPixmap> cache_;
+  std::map<std::tuple<int, int, bool, qreal>, QPixmap> cache_;
 };
 
 QIcon MakeGlyph(const char* svg) { return QIcon(new SvgGlyphEngine(svg)); }

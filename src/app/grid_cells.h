@@ -5,7 +5,6 @@
 // them. A cell that was never written reads as the empty text.
 
 #include <QString>
-
 #include <cstdint>
 #include <unordered_map>
 

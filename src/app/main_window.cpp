@@ -15,6 +15,7 @@
 
 #include "app/about_window.h"
 #include "app/glyphs.h"
+#include "app/handler_guard.h"
 #include "app/loan_report_form.h"
 #include "app/string_grid.h"
 #include "app/window_parts.h"
@@ -44,7 +45,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, int height) {
 // captions fit side by side in the designed width.
 class PageTabStyle : public QProxyStyle {
  public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
     if (metric == PM_TabBarTabHSpace) {
       return 6;
     }
@@ -149,10 +151,11 @@ void TKredit_Rechner::CreatePanel1() {
   SpeedButton1->setAutoRaise(true);
   SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &TKredit_Rechner::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TKredit_Rechner::BitBtn2Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TKredit_Rechner::BitBtn3Click);
-  connect(SpeedButton1, &QToolButton::clicked, this, &TKredit_Rechner::SpeedButton1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TKredit_Rechner::BitBtn1Click));
+  connect(BitBtn2, &QPushButton::clicked, this, Guarded(this, &TKredit_Rechner::BitBtn2Click));
+  connect(BitBtn3, &QPushButton::clicked, this, Guarded(this, &TKredit_Rechner::BitBtn3Click));
+  connect(SpeedButton1, &QToolButton::clicked, this,
+          Guarded(this, &TKredit_Rechner::SpeedButton1Click));
 }
 
 void TKredit_Rechner::CreatePanel2() {
@@ -197,7 +200,8 @@ void TKredit_Rechner::CreatePages() {
 
   Chart1 = new QWidget;
   Chart1->setObjectName("Chart1");
-  TabSheet2 = makePage("TabSheet2", "grafische Darstellung des Kredits und der gesamten Zinsen", Chart1);
+  TabSheet2 =
+      makePage("TabSheet2", "grafische Darstellung des Kredits und der gesamten Zinsen", Chart1);
   Chart2 = new QWidget;
   Chart2->setObjectName("Chart2");
   TabSheet3 = makePage("TabSheet3", "grafische Darstellung der Tilgung und Zinsen", Chart2);
@@ -206,7 +210,8 @@ void TKredit_Rechner::CreatePages() {
   auto attachPopup = [this](QWidget* page, const char* name, void (TKredit_Rechner::*handler)()) {
     auto* menu = new QMenu(page);
     menu->setObjectName(name);
-    connect(menu->addAction("&Diagramm ausdrucken"), &QAction::triggered, this, handler);
+    connect(menu->addAction("&Diagramm ausdrucken"), &QAction::triggered, this,
+            Guarded(this, handler));
     page->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(page, &QWidget::customContextMenuRequested, menu,
             [page, menu](const QPoint& position) { menu->popup(page->mapToGlobal(position)); });
@@ -221,26 +226,32 @@ void TKredit_Rechner::CreateMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
   QMenu* file = bar->addMenu("&Datei");
-  connect(file->addAction("&Neu"), &QAction::triggered, this, &TKredit_Rechner::Neu1Click);
+  connect(file->addAction("&Neu"), &QAction::triggered, this,
+          Guarded(this, &TKredit_Rechner::Neu1Click));
   file->addSeparator();
-  connect(file->addAction("&Laden"), &QAction::triggered, this, &TKredit_Rechner::Laden1Click);
-  connect(file->addAction("&Speichern"), &QAction::triggered, this, &TKredit_Rechner::Speichern1Click);
+  connect(file->addAction("&Laden"), &QAction::triggered, this,
+          Guarded(this, &TKredit_Rechner::Laden1Click));
+  connect(file->addAction("&Speichern"), &QAction::triggered, this,
+          Guarded(this, &TKredit_Rechner::Speichern1Click));
   connect(file->addAction("Speichern &unter"), &QAction::triggered, this,
-          &TKredit_Rechner::Speichernunter1Click);
+          Guarded(this, &TKredit_Rechner::Speichernunter1Click));
   file->addSeparator();
-  connect(file->addAction("&Drucken"), &QAction::triggered, this, &TKredit_Rechner::BitBtn3Click);
+  connect(file->addAction("&Drucken"), &QAction::triggered, this,
+          Guarded(this, &TKredit_Rechner::BitBtn3Click));
   file->addSeparator();
-  connect(file->addAction("&Ende"), &QAction::triggered, this, &TKredit_Rechner::BitBtn2Click);
+  connect(file->addAction("&Ende"), &QAction::triggered, this,
+          Guarded(this, &TKredit_Rechner::BitBtn2Click));
 
   QMenu* evaluation = bar->addMenu("&Auswertung");
   connect(evaluation->addAction("&Berechung starten"), &QAction::triggered, this,
-          &TKredit_Rechner::BitBtn1Click);
+          Guarded(this, &TKredit_Rechner::BitBtn1Click));
   evaluation->addSeparator();
   connect(evaluation->addAction("&Tilgung auf 1% stellen"), &QAction::triggered, this,
-          &TKredit_Rechner::SpeedButton1Click);
+          Guarded(this, &TKredit_Rechner::SpeedButton1Click));
 
   QMenu* info = bar->addMenu("&Info");
-  connect(info->addAction("&Über"), &QAction::triggered, this, &TKredit_Rechner::ber1Click);
+  connect(info->addAction("&Über"), &QAction::triggered, this,
+          Guarded(this, &TKredit_Rechner::ber1Click));
 }
 
 // Edit1, Edit2, Edit3, "&Berechnung", "&Beenden", "&Drucken", then the table.
@@ -290,18 +301,21 @@ void TKredit_Rechner::SetRowCount(int rowCount) { StringGrid1->SetRowCount(rowCo
 
 void TKredit_Rechner::ClearSeries(loan::ScheduleSeries series) { SeriesOf(series).Clear(); }
 
-void TKredit_Rechner::AddPoint(loan::ScheduleSeries series, double x, double y, const std::string& label,
-                               uint32_t color) {
+void TKredit_Rechner::AddPoint(loan::ScheduleSeries series, double x, double y,
+                               const std::string& label, uint32_t color) {
   SeriesOf(series).Add(x, y, label, color);
 }
 
 void TKredit_Rechner::SetCaption(loan::SummaryLabel label, const std::string& text) {
-  SetAutoSizeCaption(label == loan::SummaryLabel::kLabel5 ? Label5 : Label6, QString::fromStdString(text));
+  SetAutoSizeCaption(label == loan::SummaryLabel::kLabel5 ? Label5 : Label6,
+                     QString::fromStdString(text));
 }
 
 void TKredit_Rechner::EnablePrintButton() { BitBtn3->setEnabled(true); }
 
-void TKredit_Rechner::SetPaymentText(const std::string& text) { Edit3->setText(QString::fromStdString(text)); }
+void TKredit_Rechner::SetPaymentText(const std::string& text) {
+  Edit3->setText(QString::fromStdString(text));
+}
 
 void TKredit_Rechner::ShowMessage(const std::string& text) { ui::ShowMessage(text); }
 

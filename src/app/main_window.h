@@ -46,9 +46,9 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;
-  QLineEdit* Edit1 = nullptr;  // loan amount
-  QLineEdit* Edit2 = nullptr;  // yearly rate in percent
-  QLineEdit* Edit3 = nullptr;  // monthly payment
+  QLineEdit* Edit1 = nullptr;      // loan amount
+  QLineEdit* Edit2 = nullptr;      // yearly rate in percent
+  QLineEdit* Edit3 = nullptr;      // monthly payment
   QPushButton* BitBtn1 = nullptr;  // "&Berechnung"
   QPushButton* BitBtn2 = nullptr;  // "&Beenden"
   QPushButton* BitBtn3 = nullptr;  // "&Drucken"

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
-
 #include <algorithm>
 
 #include "app/window_parts.h"

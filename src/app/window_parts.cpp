@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
-
 #include <cstdlib>
 
 namespace app {

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,13 +12,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-
 #include <fstream>
 #include <iterator>
 
-#include "app_test_support.h"
 #include "app/program.h"
 #include "app/string_grid.h"
+#include "app_test_support.h"
 
 namespace app {
 namespace {
@@ -131,6 +131,15 @@ TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
                        {"&Info", "&Über"}}));
   EXPECT_EQ(window.PopupMenu1->actions().front()->text(), "&Diagramm ausdrucken");
   EXPECT_EQ(window.PopupMenu2->actions().front()->text(), "&Diagramm ausdrucken");
+
+  // A right click on a chart page opens that page's popup menu only.
+  window.PageControl1->setCurrentIndex(1);
+  QContextMenuEvent onChart(QContextMenuEvent::Mouse, QPoint(50, 50),
+                            window.Chart1->mapToGlobal(QPoint(50, 50)));
+  QApplication::sendEvent(window.Chart1, &onChart);
+  EXPECT_TRUE(window.PopupMenu1->isVisible());
+  EXPECT_FALSE(window.PopupMenu2->isVisible());
+  window.PopupMenu1->hide();
 }
 
 TEST_F(MainWindowTest, CalculationFillsTableSeriesAndSummary) {
@@ -155,9 +164,9 @@ TEST_F(MainWindowTest, CalculationFillsTableSeriesAndSummary) {
             "die gesamten Zinsen betragen:65325.81 Gesamtzahllast beträgt: 165325.81");
   // The summary lines grow with their text.
   EXPECT_GE(window.Label6->width(), window.Label6->sizeHint().width());
-  for (const SeriesHolder* series : {&window.Series1, &window.Series2, &window.LineSeries1,
-                                     &window.LineSeries2, &program.BXListForm.Series1,
-                                     &program.BXListForm.Series2}) {
+  for (const SeriesHolder* series :
+       {&window.Series1, &window.Series2, &window.LineSeries1, &window.LineSeries2,
+        &program.BXListForm.Series1, &program.BXListForm.Series2}) {
     EXPECT_EQ(series->Points().size(), 14u);
   }
   EXPECT_EQ(window.Series1.Points().front().y, 100000.0);
@@ -354,7 +363,8 @@ TEST_F(MainWindowTest, AboutOpensModallyAndOkClosesIt) {
   EXPECT_TRUE(about.BitBtn1->isDefault());
   EXPECT_EQ(about.BitBtn1->geometry(), QRect(315, 20, 75, 25));
   EXPECT_EQ(about.Label1->text(), "Kalvo-Zuzaririduzod V1.0");
-  EXPECT_EQ(about.Label4->text(), "Es wird keinerlei Haftung für Fehler und deren Folgen übernommen");
+  EXPECT_EQ(about.Label4->text(),
+            "Es wird keinerlei Haftung für Fehler und deren Folgen übernommen");
 
   bool wasModal = false;
   QTimer::singleShot(0, [&] {

@@ -25,7 +25,9 @@ class StringGridTest : public ::testing::Test {
   }
 
   // The viewport as drawn.
-  QImage Pixels() { return grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage Pixels() {
+    return grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
 
   static QRgb Rgb(ui::TColor color) {
     const ui::TColor rgb = ui::ColorToRGB(color);
@@ -118,7 +120,8 @@ TEST_F(StringGridTest, MouseAndKeyboardSelectARangeButNeverEdit) {
   QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
   QTest::keyClick(&grid, Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(grid.Selection(), (GridRect{2, 3, 3, 4}));
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, grid.CellRect(1, 1).center());
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    grid.CellRect(1, 1).center());
   EXPECT_EQ(grid.Selection(), (GridRect{1, 1, 2, 3}));
 
   // Fixed cells cannot become current; the keys stop at the edges.
