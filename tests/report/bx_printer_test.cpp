@@ -158,6 +158,59 @@ TEST_F(PageStore, PrintsOnlyThePageRange) {
   EXPECT_EQ(PdfPageText(pdf, 2), "Seite 3");
 }
 
+QString PdfPageSize(const QString& pdf) {
+  for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n')) {
+    if (line.startsWith("Page size:")) {
+      return line.mid(10).trimmed();
+    }
+  }
+  return {};
+}
+
+TEST_F(PageStore, SettingsReachThePrinter) {
+  struct Case {
+    TBXPaperSize paper;
+    TBXOrientation orientation;
+    int customWidth;
+    int customLength;
+    int width;   // oriented, native units
+    int length;
+    const char* pdfPageSize;
+  };
+  const Case cases[] = {
+      {TBXPaperSize::Letter, TBXOrientation::poLandscape, 0, 0, 2794, 2159, "792 x 612 pts (letter)"},
+      {TBXPaperSize::A5, TBXOrientation::poPortrait, 0, 0, 1480, 2100, "420 x 595 pts (A5)"},
+      {TBXPaperSize::Custom, TBXOrientation::poPortrait, 1000, 1500, 1000, 1500, "283 x 425 pts"},
+      {TBXPaperSize::Custom, TBXOrientation::poLandscape, 1000, 1500, 1500, 1000, "425 x 283 pts"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pdfPageSize);
+    const QString pdf = Path("settings.pdf");
+    TBXPrinter store(TBXDestination::Printer, ui::PrinterList::PdfOnly(pdf.toStdString()));
+    EXPECT_GT(store.Settings().PixelsPerInchX(), 0);
+    EXPECT_TRUE(store.Settings().Supports(c.paper));
+    store.SetPaperSize(c.paper);
+    store.SetPaperWidth(c.customWidth);
+    store.SetPaperLength(c.customLength);
+    store.SetOrientation(c.orientation);
+    EXPECT_EQ(store.PaperWidth(), c.width);
+    EXPECT_EQ(store.PaperLength(), c.length);
+    Run(store, 1);
+    EXPECT_EQ(PdfPageSize(pdf).toStdString(), c.pdfPageSize);
+  }
+}
+
+TEST_F(PageStore, CancelStopsPrintingStoredPages) {
+  const QString pdf = Path("cancelled.pdf");
+  TBXPrinter store(TBXDestination::Screen, ui::PrinterList::PdfOnly(pdf.toStdString()));
+  Run(store, 3);
+  // Runs while the print lets messages through before the first page.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [&store] { store.Cancel(); }, Qt::QueuedConnection);
+  store.PrintStoredPages();
+  EXPECT_FALSE(store.Printer().Printing());
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST_F(PageStore, SavedReportLoadsWithItsPaperAndPrintsAgain) {
   struct Case {
     TBXOrientation orientation;
