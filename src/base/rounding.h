@@ -12,16 +12,9 @@ namespace base {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the 80-bit extended type (64-bit significand)");
 
-// Nearest integer, halves to even (the default rounding of the FPU).
-inline int64_t RoundHalfEven(long double value) {
-  const long double floor = std::floor(value);
-  const long double diff = value - floor;
-  long double result = floor;
-  if (diff > 0.5L || (diff == 0.5L && std::fmod(floor, 2.0L) != 0.0L)) {
-    result = floor + 1.0L;
-  }
-  return static_cast<int64_t>(result);
-}
+// Nearest integer, halves to even: the FPU's own rounding (the program never
+// changes the rounding mode), done by one instruction.
+inline int64_t RoundHalfEven(long double value) { return std::llrint(value); }
 
 // Nearest integer, halves away from zero.
 inline int64_t RoundHalfAway(long double value) {

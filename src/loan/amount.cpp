@@ -23,16 +23,15 @@ SixByteReal ParseAmount(std::string_view text) {
 }
 
 std::string FormatAmount(SixByteReal value, int decimals) {
-  const std::string field = FixedPointText(value.ToExtended(), decimals, kFieldWidth);
-  std::size_t begin = 0;
-  std::size_t end = field.size();
-  while (begin < end && IsBlankOrControl(field[begin])) {
-    ++begin;
+  const FixedPointChars field = FixedPointDigits(value.ToExtended(), decimals, kFieldWidth);
+  std::string_view text = field.View();
+  while (!text.empty() && IsBlankOrControl(text.front())) {
+    text.remove_prefix(1);
   }
-  while (end > begin && IsBlankOrControl(field[end - 1])) {
-    --end;
+  while (!text.empty() && IsBlankOrControl(text.back())) {
+    text.remove_suffix(1);
   }
-  return field.substr(begin, end - begin);
+  return std::string(text);
 }
 
 }  // namespace loan

@@ -9,6 +9,7 @@
 
 #include "base/error.h"
 #include "base/rounding.h"
+#include "loan/extended_bits.h"
 
 namespace loan {
 
@@ -185,14 +186,21 @@ Mantissa MantissaOf(long double value) {
     mantissa.digits[0] = '1';
     m -= kMantissaLimit;
   }
-  for (int i = kMantissaDigits; i >= 1; --i) {
-    mantissa.digits[i] = static_cast<char>('0' + m % 10);
-    m /= 10;
+  // Two 9-digit halves, so the digit loop runs on 32-bit numbers.
+  auto high = static_cast<uint32_t>(m / 1'000'000'000);
+  auto low = static_cast<uint32_t>(m % 1'000'000'000);
+  for (int i = kMantissaDigits; i > kMantissaDigits / 2; --i) {
+    mantissa.digits[i] = static_cast<char>('0' + low % 10);
+    low /= 10;
+  }
+  for (int i = kMantissaDigits / 2; i >= 1; --i) {
+    mantissa.digits[i] = static_cast<char>('0' + high % 10);
+    high /= 10;
   }
   return mantissa;
 }
 
-std::string ScientificText(Mantissa mantissa, int exponent, bool negative, int width) {
+void WriteScientific(Mantissa mantissa, int exponent, bool negative, int width, FixedPointChars& out) {
   const int significant = std::clamp(width - 8, 2, kMantissaDigits);
   // A lead digit of 1 is the first significant digit.
   mantissa.RoundTo(mantissa.digits[0] != '0' ? significant - 1 : significant);
@@ -201,16 +209,19 @@ std::string ScientificText(Mantissa mantissa, int exponent, bool negative, int w
     first = 0;
     ++exponent;
   }
-  std::string text(negative ? "-" : " ");
-  text += mantissa.digits[first];
-  text += '.';
+  out.Push(negative ? '-' : ' ');
+  out.Push(mantissa.digits[first]);
+  out.Push('.');
   for (int i = 1; i < significant; ++i) {
-    text += mantissa.digits[first + i];
+    out.Push(mantissa.digits[first + i]);
   }
-  // The form is used only from 10^36 on, so the exponent is positive.
-  text += "E+";
-  text += std::to_string(exponent + 10000).substr(1);
-  return text;
+  // The form is used only from 10^36 on, so the exponent is positive and has
+  // at most four digits.
+  out.Push('E');
+  out.Push('+');
+  for (int divisor = 1000; divisor >= 1; divisor /= 10) {
+    out.Push(static_cast<char>('0' + exponent / divisor % 10));
+  }
 }
 
 }  // namespace
@@ -292,7 +303,7 @@ TextToNumberResult TextToNumber(std::string_view text) {
   return {negative ? -magnitude : magnitude, 0};
 }
 
-std::string FixedPointText(long double value, int decimals, int width) {
+FixedPointChars FixedPointDigits(long double value, int decimals, int width) {
   if (!std::isfinite(value)) {
     throw base::OverflowError();
   }
@@ -306,7 +317,7 @@ std::string FixedPointText(long double value, int decimals, int width) {
   int exponent = 0;
   if (normalised >= 10.0L) {
     for (;;) {
-      const int binaryExponent = std::ilogb(normalised);
+      const int binaryExponent = Decompose(normalised).BinaryExponent();
       const int decades = binaryExponent * 19728 / 65536;
       if (decades == 0) {
         break;
@@ -317,31 +328,37 @@ std::string FixedPointText(long double value, int decimals, int width) {
   }
 
   Mantissa mantissa = MantissaOf(normalised);
-  std::string text;
+  FixedPointChars out;
   if (exponent >= kScientificFrom) {
-    text = ScientificText(mantissa, exponent, negative, width);
-  } else {
-    const int integerDigits = exponent + 1;
-    mantissa.RoundTo(integerDigits + decimals);
-    if (negative) {
-      text += '-';
-    }
-    if (mantissa.digits[0] != '0') {
-      text += mantissa.digits[0];
-    }
-    for (int i = 1; i <= integerDigits; ++i) {
-      text += mantissa.After(i);
-    }
-    if (decimals > 0) {
-      text += '.';
-      for (int i = integerDigits + 1; i <= integerDigits + decimals; ++i) {
-        text += mantissa.After(i);
-      }
+    WriteScientific(mantissa, exponent, negative, width, out);
+    return out;
+  }
+  const int integerDigits = exponent + 1;
+  mantissa.RoundTo(integerDigits + decimals);
+  if (negative) {
+    out.Push('-');
+  }
+  if (mantissa.digits[0] != '0') {
+    out.Push(mantissa.digits[0]);
+  }
+  for (int i = 1; i <= integerDigits; ++i) {
+    out.Push(mantissa.After(i));
+  }
+  if (decimals > 0) {
+    out.Push('.');
+    for (int i = integerDigits + 1; i <= integerDigits + decimals; ++i) {
+      out.Push(mantissa.After(i));
     }
   }
-  if (std::cmp_less(text.size(), width)) {
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  }
+  return out;
+}
+
+std::string FixedPointText(long double value, int decimals, int width) {
+  const FixedPointChars digits = FixedPointDigits(value, decimals, width);
+  const std::size_t padding =
+      std::cmp_less(digits.size, width) ? static_cast<std::size_t>(width) - digits.size : 0;
+  std::string text(padding, ' ');
+  text += digits.View();
   return text;
 }
 

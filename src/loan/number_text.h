@@ -4,6 +4,7 @@
 // the arithmetic model demands: text to number, powers of ten in the steps
 // both conversions share, and number to fixed-point text.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,5 +48,17 @@ long double ScaleByPowerOfTen(long double value, int64_t k);
 // Decimals below 0 count as 0, above 64 as 64. Throws base::OverflowError
 // for infinity or NaN.
 std::string FixedPointText(long double value, int decimals, int width);
+
+// The same text without the blanks put in front up to the width, in a small
+// buffer of its own: the form amounts are shown in, without a heap string.
+struct FixedPointChars {
+  // "-", 35 integer digits, ".", 64 decimals at the most.
+  std::array<char, 104> chars{};
+  std::size_t size = 0;
+
+  void Push(char c) { chars[size++] = c; }
+  std::string_view View() const { return {chars.data(), size}; }
+};
+FixedPointChars FixedPointDigits(long double value, int decimals, int width);
 
 }  // namespace loan

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "loan/extended_bits.h"
 
 namespace loan {
 
@@ -20,11 +21,14 @@ SixByteReal SixByteReal::FromExtended(long double value) {
   if (value == 0.0L) {
     return SixByteReal();
   }
-  const bool negative = std::signbit(value);
-  int exponent = 0;
-  // magnitude = fraction * 2^exponent, fraction in [0.5, 1)
-  const long double fraction = std::frexp(std::fabs(value), &exponent);
-  auto significand = static_cast<uint64_t>(std::ldexp(fraction, 64));  // exact: 64 bits
+  const ExtendedBits bits = Decompose(value);
+  if (bits.BiasedExponent() == 0) {
+    return SixByteReal();  // a denormal extended value is far below 2^-128
+  }
+  const bool negative = bits.Negative();
+  // magnitude = significand / 2^64 * 2^exponent
+  int exponent = bits.BinaryExponent() + 1;
+  uint64_t significand = bits.significand;
 
   // Round to 40 bits: add half a unit of the 40th bit, cut the rest.
   const uint64_t half = uint64_t{1} << (kDroppedBits - 1);
@@ -65,10 +69,13 @@ long double SixByteReal::ToExtended() const {
     stored |= static_cast<uint64_t>(bytes_[1 + i]) << (8 * i);
   }
   stored &= (uint64_t{1} << 39) - 1;
-  const uint64_t significand = stored | (uint64_t{1} << 39);
-  const long double magnitude =
-      std::ldexp(static_cast<long double>(significand), bytes_[0] - kExponentBias - 39);
-  return (bytes_[5] & 0x80) ? -magnitude : magnitude;
+  // The extended value holds the 40 bits with the leading 1 explicit at bit 63.
+  ExtendedBits bits;
+  bits.significand = (stored | (uint64_t{1} << 39)) << kDroppedBits;
+  bits.signAndExponent = static_cast<uint16_t>((bytes_[5] & 0x80 ? 0x8000 : 0) + bytes_[0] - kExponentBias +
+                                               ExtendedBits::kBias);
+  const long double value = Compose(bits);
+  return value;
 }
 
 }  // namespace loan
