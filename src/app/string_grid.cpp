@@ -124,12 +124,6 @@ void TStringGrid::CellAt(QPoint point, int* col, int* row) const {
   *row = locate(point.y(), fixedRows_, TopRow(), rowCount_, DefaultRowHeight() + GridLineWidth());
 }
 
-QSize TStringGrid::sizeHint() const {
-  const int frame = 2 * frameWidth();
-  return {colCount_ * (DefaultColWidth() + GridLineWidth()) + frame,
-          rowCount_ * (DefaultRowHeight() + GridLineWidth()) + frame};
-}
-
 int TStringGrid::FullyVisibleRows() const {
   const int step = DefaultRowHeight() + GridLineWidth();
   const int room = viewport()->height() - fixedRows_ * step + GridLineWidth();

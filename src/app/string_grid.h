@@ -75,9 +75,6 @@ class TStringGrid : public QAbstractScrollArea {
   // The cell under a viewport point; col or row is -1 outside the cells.
   void CellAt(QPoint point, int* col, int* row) const;
 
-  // Full-size height of the content, for a window that wants it all shown.
-  QSize sizeHint() const override;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,63 @@
+#include "app/chart_pages.h"
+
+namespace app {
+
+const ChartPageSpec kChart1Page{"Chart1",  "Darstellung des Kredits und der gesamten Zinsen",
+                                "Beträge", "Series1",
+                                "Kredit",  "Series2",
+                                "Zinsen"};
+const ChartPageSpec kChart2Page{"Chart2",          "grafische Darstellung der Tilgung und Zinsen",
+                                "Beträge im Jahr", "LineSeries1",
+                                "Tilgung",         "LineSeries2",
+                                "Zinsen"};
+
+namespace {
+
+// Both series of both pages: no marks, no point markers, years ascending.
+void SetUpSeries(chart::TLineSeries& series, const char* name, const char* title, chart::TColor color) {
+  series.SetName(name);
+  series.SetTitle(title);
+  series.SetSeriesColor(color);
+  series.Marks.SetVisible(false);
+  series.Marks.SetArrowLength(8);
+  series.Pointer.SetVisible(false);
+  series.Pointer.SetStyle(chart::TSeriesPointerStyle::psRectangle);
+  series.Pointer.SetInflateMargins(true);
+  series.XValues().SetName("X");
+  series.XValues().SetMultiplier(1.0);
+  series.XValues().SetDateTime(false);
+  series.XValues().SetOrder(chart::TChartListOrder::loAscending);
+  series.YValues().SetName("Y");
+  series.YValues().SetMultiplier(1.0);
+  series.YValues().SetDateTime(false);
+  series.YValues().SetOrder(chart::TChartListOrder::loNone);
+}
+
+}  // namespace
+
+LoanChart::LoanChart(const ChartPageSpec& spec) {
+  Chart.SetName(spec.chartName);
+  Chart.SetBevelOuter(chart::TPanelBevel::bvNone);
+  // The program is German: amounts read 100.000 whatever the machine's
+  // locale says.
+  Chart.SetSeparators({".", ","});
+  Chart.SetBounds(0, 0, 592, 254);
+  Chart.Title.SetText({spec.title});
+  ui::Font foot = ui::MakeFont("Arial", 8, chart::clRed);
+  foot.height = -11;
+  foot.style.italic = true;
+  Chart.Foot.SetFont(foot);
+  Chart.LeftWall.SetColor(0x0080FFFF);
+  Chart.BottomWall.SetColor(chart::clWhite);
+  Chart.BottomAxis.Title.SetCaption("Zeit in Jahren");
+  Chart.LeftAxis.Title.SetCaption(spec.leftAxisTitle);
+
+  SetUpSeries(Series0, spec.series0Name, spec.series0Title, chart::clRed);
+  // Without visible marks the style shows nowhere; the pages keep it.
+  Series0.Marks.SetStyle(chart::TSeriesMarksStyle::smsLabelPercent);
+  SetUpSeries(Series1, spec.series1Name, spec.series1Title, chart::clGreen);
+  Series0.SetParentChart(&Chart);
+  Series1.SetParentChart(&Chart);
+}
+
+}  // namespace app
