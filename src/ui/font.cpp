@@ -13,8 +13,8 @@ void Font::SetSize(int points) { height = -base::MulDiv(points, pixelsPerInch, 7
 
 Font Font::AtPixelsPerInch(int ppi) const {
   Font font = *this;
-  font.height = base::MulDiv(height, ppi, pixelsPerInch);
   font.pixelsPerInch = ppi;
+  font.SetSize(Size());
   return font;
 }
 

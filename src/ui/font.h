@@ -47,8 +47,8 @@ struct Font {
   // Sets the height for a point size at pixelsPerInch (8 points at 96 ppi
   // give -11, 10 points give -13).
   void SetSize(int points);
-  // The same font for another resolution, keeping the point size:
-  // height * ppi / pixelsPerInch, rounded.
+  // The same font for another resolution, keeping the whole point size:
+  // -13 at 96 ppi (10 points) becomes -83 at 600 ppi.
   Font AtPixelsPerInch(int ppi) const;
 
   friend bool operator==(const Font&, const Font&) = default;

@@ -6,6 +6,9 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "ui/canvas.h"
 #include "ui/color.h"
 #include "ui/font.h"
+#include "ui/painter_canvas.h"
 #include "ui/qt_font.h"
 
 namespace ui {
@@ -250,6 +254,28 @@ TEST_F(CanvasTest, MonochromeBitmapHoldsBlackAndWhite) {
   EXPECT_EQ(bitmap.ToImage().format(), QImage::Format_Mono);
 }
 
+// On a PDF the canvas counts the writer's resolution: report fonts given in
+// points keep their size, and the text is real text.
+TEST_F(CanvasTest, PdfCanvasDrawsAtTheWritersResolution) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("canvas.pdf");
+  {
+    QPdfWriter writer(file);
+    writer.setResolution(600);
+    PainterCanvas canvas(writer);
+    EXPECT_EQ(canvas.PixelsPerInchX(), 600);
+    canvas.SetFont(MakeFont("Arial", 10));
+    EXPECT_EQ(canvas.GetFont().height, -83);
+    canvas.SetPen({clBlack, 1, PenStyle::Solid, PenMode::NotXor});  // copies on a PDF
+    canvas.Rectangle({600, 600, 1200, 900});
+    canvas.TextOut({600, 1000}, "Kreditverlauf");
+  }
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {file, "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(10000));
+  EXPECT_TRUE(pdftotext.readAllStandardOutput().contains("Kreditverlauf"));
+}
+
 TEST(ColorTest, SystemColoursResolveToTheClassicGreys) {
   const std::pair<TColor, TColor> cases[] = {
       {clBtnFace, 0xC0C0C0},  {clBtnShadow, 0x808080}, {clBtnHighlight, 0xFFFFFF},
@@ -268,7 +294,7 @@ TEST(FontTest, PointSizesAndPixelHeights) {
   EXPECT_EQ(MakeFont("Arial", 10).height, -13);
   EXPECT_EQ(MakeFont("Arial", 10).Size(), 10);
   const Font printer = MakeFont("Arial", 10).AtPixelsPerInch(600);
-  EXPECT_EQ(printer.height, -81);  // -13 * 600 / 96 = -81.25
+  EXPECT_EQ(printer.height, -83);  // through 10 points, not -13 * 600 / 96
   EXPECT_EQ(printer.Size(), 10);
 }
 
