@@ -78,9 +78,8 @@ class PainterCanvas::Applied {
 
   QColor Color(TColor color) const { return ToQColor(color, monochrome_); }
 
-  // Pen for lines and outlines; `withMode` applies the pen mode to the
-  // figure (lines, rectangles, polygons, ellipses follow it; fills, pixels
-  // and text always copy).
+  // Lines, rectangles, polygons and ellipses follow the pen mode; filled
+  // rectangles, pixels, images and text always copy (Copy below).
   void Figure(const DeviceState& state) {
     Pen(state.pen);
     Brush(state.brush);
@@ -222,8 +221,7 @@ PainterCanvas::PainterCanvas(QPaintDevice& device) : PainterCanvas(device, Optio
 PainterCanvas::PainterCanvas(QPaintDevice& device, const Options& options)
     : device_(device),
       painter_(std::make_unique<QPainter>(&device)),
-      applied_(std::make_unique<Applied>(*painter_, options.monochrome, IsRaster(device))),
-      monochrome_(options.monochrome) {
+      applied_(std::make_unique<Applied>(*painter_, options.monochrome, IsRaster(device))) {
   if (options.pixelsPerInch > 0) {
     ppiX_ = ppiY_ = options.pixelsPerInch;
   } else if (!IsRaster(device)) {

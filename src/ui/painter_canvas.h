@@ -59,7 +59,6 @@ class PainterCanvas : public Canvas {
   std::unique_ptr<Applied> applied_;
   int ppiX_ = 96;
   int ppiY_ = 96;
-  bool monochrome_ = false;
 };
 
 }  // namespace ui
