@@ -58,10 +58,6 @@ bool IsRaster(const QPaintDevice& device) {
 // Outline and fill rectangle of a figure whose right and bottom are excluded.
 QRect FigureRect(const Rect& r) { return QRect(r.left, r.top, r.Width() - 1, r.Height() - 1); }
 
-}  // namespace
-
-namespace {
-
 QColor ToQColor(TColor color, bool monochrome) {
   const TColor rgb = monochrome ? MonochromeOf(color) : ColorToRGB(color);
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
