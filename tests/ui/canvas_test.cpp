@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,31 @@ TEST_F(CanvasTest, NotXorDrawnTwiceRestoresThePicture) {
   EXPECT_NE(bitmap.ToImage(), before);
   canvas.Rectangle({2, 2, 15, 9});
   EXPECT_EQ(bitmap.ToImage(), before);
+}
+
+// Hatch gaps and the gaps of a dotted line show the background colour when
+// the background is opaque, and what lies below when it is transparent.
+TEST_F(CanvasTest, BackgroundModeDecidesWhatGapsShow) {
+  for (const BackgroundMode mode : {BackgroundMode::Opaque, BackgroundMode::Transparent}) {
+    SCOPED_TRACE(mode == BackgroundMode::Opaque ? "opaque" : "transparent");
+    Bitmap bitmap({.width = 16, .height = 9});
+    Canvas& canvas = bitmap.GetCanvas();
+    canvas.SetBackgroundMode(mode);
+    canvas.SetBackgroundColor(clYellow);
+    canvas.SetBrush({clRed, BrushStyle::Horizontal});
+    canvas.FillRect({0, 0, 16, 8});
+    canvas.SetPen({clBlack, 1, PenStyle::Dot});
+    canvas.MoveTo({0, 8});
+    canvas.LineTo({16, 8});
+    const TColor gap = mode == BackgroundMode::Opaque ? clYellow : clWhite;
+    std::vector<TColor> column, line;
+    for (int y = 0; y < 8; ++y) column.push_back(bitmap.PixelAt(3, y));
+    for (int x = 0; x < 16; ++x) line.push_back(bitmap.PixelAt(x, 8));
+    EXPECT_EQ(std::count(column.begin(), column.end(), clRed), 1);
+    EXPECT_EQ(std::count(column.begin(), column.end(), gap), 7);
+    EXPECT_EQ(std::count(line.begin(), line.end(), clBlack), 9);  // 3 on, 3 off
+    EXPECT_EQ(std::count(line.begin(), line.end(), gap), 7);
+  }
 }
 
 struct AnchorCase {
