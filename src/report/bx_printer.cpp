@@ -87,13 +87,14 @@ bool TBXPrinter::InPageRange(int page) const {
 }
 
 void TBXPrinter::BeginDoc() {
+  // Checked first: a document that is still open keeps its page.
+  if (status_ != TBXPrinterStatus::Ready) {
+    throw PrinterError(kPrinterNotReady);
+  }
   recorder_.reset();
   canvas_ = nullptr;
   lastFinished_ = 0;
   cancelled_ = false;
-  if (status_ != TBXPrinterStatus::Ready) {
-    throw PrinterError(kPrinterNotReady);
-  }
   if (destination_ == TBXDestination::Printer) {
     settings_.ApplyToPrinter();
     leftOffset_ = settings_.LeftOffset();

@@ -43,12 +43,15 @@ void TBXPage::SetPaperSize(TBXPaperSize size) {
     paperSize_ = size;
     return;
   }
-  SaveAndSwitchUnits(TBXUnit::MM);
+  // The units go back through a local, so that a unit switch the caller
+  // holds (a report run reads in Native) is not overwritten.
+  const TBXUnit units = Units();
+  SetUnits(TBXUnit::MM);
   paperSize_ = TBXPaperSize::Custom;
   const bool portrait = orientation_ == TBXOrientation::poPortrait;
   SetWidth(portrait ? table->widthMM : table->lengthMM);
   SetLength(portrait ? table->lengthMM : table->widthMM);
-  RestoreUnits();
+  SetUnits(units);
   Refresh();
   paperSize_ = size;
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QSaveFile>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>

@@ -27,6 +27,11 @@ TBXUnitBase::TBXUnitBase(std::vector<bool> horizontal)
       units_(DefaultUnits()),
       savedUnits_(units_) {}
 
+int TBXUnitBase::CharacterPointSize() const {
+  const int size = parent_ != nullptr ? parent_->FontPointSize() : 0;
+  return size != 0 ? size : kDefaultFontPointSize;
+}
+
 long double TBXUnitBase::ConvertFromNative(TBXUnit units, bool horizontal, long double value) const {
   switch (units) {
     case TBXUnit::MM:
@@ -35,11 +40,8 @@ long double TBXUnitBase::ConvertFromNative(TBXUnit units, bool horizontal, long 
       return value / 254.0L;
     case TBXUnit::Pixels:
       return value / (254.0L / resolution_) * zoom_ * 0.01L;
-    case TBXUnit::Characters: {
-      const int size = parent_ != nullptr && parent_->FontPointSize() != 0 ? parent_->FontPointSize()
-                                                                           : kDefaultFontPointSize;
-      return value / CellNative(horizontal, size) * 0.1L;
-    }
+    case TBXUnit::Characters:
+      return value / CellNative(horizontal, CharacterPointSize()) * 0.1L;
     case TBXUnit::Native:
       break;
   }
@@ -54,11 +56,8 @@ long double TBXUnitBase::ConvertToNative(TBXUnit units, bool horizontal, long do
       return value * 254.0L;
     case TBXUnit::Pixels:
       return value * (254.0L / resolution_) / zoom_ * 100.0L;
-    case TBXUnit::Characters: {
-      const int size = parent_ != nullptr && parent_->FontPointSize() != 0 ? parent_->FontPointSize()
-                                                                           : kDefaultFontPointSize;
-      return value * CellNative(horizontal, size) * 10.0L;
-    }
+    case TBXUnit::Characters:
+      return value * CellNative(horizontal, CharacterPointSize()) * 10.0L;
     case TBXUnit::Native:
       break;
   }

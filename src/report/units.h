@@ -73,11 +73,14 @@ class TBXUnitBase {
  protected:
   // `horizontal` tells, per index, whether the length runs across the page.
   explicit TBXUnitBase(std::vector<bool> horizontal);
-  void StoreNative(int index, long double value) { values_.at(index) = value; }
   virtual void PushToOwner();
   void Push();
 
  private:
+  // The report font's point size; without a report (or a size of 0) the
+  // report font's default of 10 points.
+  int CharacterPointSize() const;
+
   std::vector<bool> horizontal_;
   std::vector<long double> values_;
   TBXUnit units_;

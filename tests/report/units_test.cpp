@@ -154,9 +154,14 @@ TEST(Page, ValuesKeepTheirOrderInAnyUnit) {
   page.SetUnits(TBXUnit::Inches);
   page.SetLeftMargin(1);
   EXPECT_EQ(page.WriteValues(), (std::vector<long double>{100, 2970, 100, 2100, 254, 100, 0}));
+  page.SaveAndSwitchUnits(TBXUnit::Native);
+  page.SetPaperSize(TBXPaperSize::A5);  // switches units on its own inside
+  EXPECT_EQ(page.Width(), 1480);
+  page.RestoreUnits();
+  EXPECT_EQ(page.Units(), TBXUnit::Inches);
   EXPECT_FALSE(page.ReadValues({1, 2, 3}));
   EXPECT_TRUE(page.ReadValues({1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(page.NativeValue(TBXPage::kWidth), 4);
+  EXPECT_EQ(page.NativeValue(TBXPage::kWidth), 4);  // a stored list is taken as it is
 }
 
 TEST(PaperTable, OddEntriesAndCodes) {
