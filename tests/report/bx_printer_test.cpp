@@ -82,13 +82,14 @@ TEST_F(PageStore, LifeCycleAndMisuse) {
   }
   store.BeginDoc();
   EXPECT_EQ(store.Status(), TBXPrinterStatus::Busy);
+  store.NewPage();
   try {
     store.BeginDoc();
     ADD_FAILURE();
   } catch (const PrinterError& error) {
     EXPECT_EQ(error.Message(), kPrinterNotReady);
   }
-  store.NewPage();
+  EXPECT_NE(store.PageCanvas(), nullptr);  // the open page survives the refusal
   EXPECT_EQ(store.PageCount(), 1);
   EXPECT_FALSE(store.GetPage(1));  // still being drawn
   store.NewPage();
@@ -133,12 +134,18 @@ TEST_F(PageStore, ClosingThePreviewCancelsTheRun) {
   store.SetShowingPreview(true);
   store.BeginDoc();
   store.NewPage();
+  store.NewPage();
   store.SetShowingPreview(false);
   EXPECT_TRUE(store.Cancelled());
   EXPECT_EQ(afterPreview, 1);
   store.AbortDoc();
   EXPECT_EQ(store.Status(), TBXPrinterStatus::Finished);
-  EXPECT_TRUE(store.GetPage(1));  // the page drawn so far stays
+  EXPECT_TRUE(store.GetPage(2));  // the page drawn so far stays
+  // The header counts both pages, so the saved file loads again.
+  store.SaveToFile(Path("aborted.bxp"));
+  TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList{});
+  loaded.LoadFromFile(Path("aborted.bxp"));
+  EXPECT_EQ(loaded.PageCount(), 2);
 }
 
 TEST_F(PageStore, PrintsOnlyThePageRange) {
