@@ -1,14 +1,9 @@
 #pragma once
-// What the window tests share: one application object for the whole run,
-// message windows and file dialogs answered without a screen, and a way to
-// run a step as an event so that an error leaving it reaches the
-// application's default error report as it would for a user.
+// What the window tests share: message windows and file dialogs answered
+// without a screen, and real mouse clicks.
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,13 +57,6 @@ class ScriptedFileDialogs : public ui::FileDialogs {
 
   ui::FileDialogs* previous_;
 };
-
-// Runs the step from the event loop, as a click or a menu choice runs.
-inline void RunAsEvent(const std::function<void()>& step) {
-  QTimer::singleShot(0, step);
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-}
 
 // A real mouse click: press and release delivered through the application.
 inline void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

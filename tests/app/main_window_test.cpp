@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <fstream>
 #include <iterator>
@@ -24,7 +25,6 @@ namespace {
 
 using testing::Click;
 using testing::RecordedMessages;
-using testing::RunAsEvent;
 using testing::ScriptedFileDialogs;
 
 // The program as started, its main window shown.
@@ -346,7 +346,7 @@ TEST_F(FileMenuTest, ForeignMissingOrBinaryFilesAreRefused) {
 
 TEST_F(FileMenuTest, FailedSaveIsReportedAndKeepsTheName) {
   dialogs.nextAnswer = Path("no-such-folder/kredit.KRD");
-  RunAsEvent([this] { MenuEntry("Speichern &unter")->trigger(); });
+  MenuEntry("Speichern &unter")->trigger();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].icon, ui::MessageIcon::Error);
   EXPECT_NE(messages.shown[0].text.find("konnte nicht gespeichert werden"), std::string::npos);
