@@ -89,8 +89,10 @@ TChartAxis::TChartAxis(TCustomAxisPanel* chart, bool horizontal, bool otherSide)
 }
 
 void TChartAxis::SetAutomatic(bool value) {
+  const bool bounds = !chart_->Loading;
+  if (automatic_ == value && (!bounds || (automaticMinimum_ == value && automaticMaximum_ == value))) return;
   automatic_ = value;
-  if (!chart_->Loading) {
+  if (bounds) {
     automaticMinimum_ = value;
     automaticMaximum_ = value;
   }

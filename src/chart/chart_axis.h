@@ -46,7 +46,9 @@ class TChartAxis : public TChartFontObject {
  public:
   TChartAxis(TCustomAxisPanel* chart, bool horizontal, bool otherSide);
 
-  // --- Properties (LabelsFont is the font object's Font) ---------------------
+  // --- Properties -----------------------------------------------------------------
+  const ui::Font& LabelsFont() const { return Font(); }
+  void SetLabelsFont(const ui::Font& font) { SetFont(font); }
   bool Visible() const { return visible_; }
   void SetVisible(bool value) { Set(visible_, value); }
   bool Automatic() const { return automatic_; }

@@ -6,12 +6,6 @@ namespace chart {
 
 ui::Font DefaultChartFont() { return ui::MakeFont("Arial", 8, ui::clBlack); }
 
-bool IsDefaultChartFont(const ui::Font& font) {
-  const ui::Font standard = DefaultChartFont();
-  return font.Size() == standard.Size() && font.name == standard.name && font.color == standard.color &&
-         font.style.Empty();
-}
-
 void TChartFontObject::SetFont(const ui::Font& font) {
   if (font_ == font) return;
   font_ = font;

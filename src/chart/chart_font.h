@@ -11,10 +11,6 @@ class TCustomChartPanel;
 // "Arial", 8 points, black, no style.
 ui::Font DefaultChartFont();
 
-// Whether the font can be left out of a stored form: size, face and colour
-// as the default and no style.
-bool IsDefaultChartFont(const ui::Font& font);
-
 class TChartFontObject {
  public:
   explicit TChartFontObject(TCustomChartPanel* parentChart) : parentChart_(parentChart) {}

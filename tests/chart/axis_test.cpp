@@ -289,9 +289,9 @@ TEST_F(AxisTest, LabelStepAndWidthOfTheFirstChart) {
   series.AddPoint(1, 100000);
   series.AddPoint(14, 7850.02);
   SetPlotRect({60, 30, 500, 210});
-  ui::Font font = chart.LeftAxis.Font();
+  ui::Font font = chart.LeftAxis.LabelsFont();
   font.height = -14;  // 14 pixels high, 7 wide per character
-  chart.LeftAxis.SetFont(font);
+  chart.LeftAxis.SetLabelsFont(font);
   chart.UpdateAxisRanges();
   EXPECT_EQ(chart.LeftAxis.LabelSize(), 14);
   EXPECT_EQ(chart.LeftAxis.ComputeLabelStep(), 10000);

@@ -33,12 +33,20 @@ class HookedChart : public TestChart {
   std::function<void()> onDraw;
   int draws = 0;
   ui::Rect drawnBounds;
+  ui::Rect firstPlotRect;  // before the paint lays the chart out
+  int firstPlotWidth = 0;
+  int firstPlotXCenter = 0;
+  int firstPlotYCenter = 0;
   bool drewWhilePrinting = false;
 
  protected:
   void InternalDraw(const ui::Rect& bounds) override {
     ++draws;
     drawnBounds = bounds;
+    firstPlotRect = PlotRect;
+    firstPlotWidth = PlotWidth;
+    firstPlotXCenter = PlotXCenter;
+    firstPlotYCenter = PlotYCenter;
     drewWhilePrinting = IsPrinting();
     TestChart::InternalDraw(bounds);
     if (onDraw) onDraw();
@@ -49,17 +57,17 @@ TEST(ChartPanel, PlotRectStartsInsideTheMargins) {
   HookedChart chart;
   ui::Bitmap target({.width = 700, .height = 300});
   chart.PaintInto(target.GetCanvas(), {0, 0, 592, 254});
-  EXPECT_EQ(chart.PlotRect, (ui::Rect{18, 8, 574, 246}));
-  EXPECT_EQ(chart.PlotWidth, 556);
-  EXPECT_EQ(chart.PlotXCenter, 296);
-  EXPECT_EQ(chart.PlotYCenter, 127);
+  EXPECT_EQ(chart.firstPlotRect, (ui::Rect{18, 8, 574, 246}));
+  EXPECT_EQ(chart.firstPlotWidth, 556);
+  EXPECT_EQ(chart.firstPlotXCenter, 296);
+  EXPECT_EQ(chart.firstPlotYCenter, 127);
 
   // Unbuffered, the rectangle keeps its place; the border narrows further.
   chart.Buffered = false;
   chart.SetBorderWidth(2);
   chart.PaintInto(target.GetCanvas(), {100, 10, 692, 264});
   EXPECT_EQ(chart.DrawBounds, (ui::Rect{100, 10, 692, 264}));
-  EXPECT_EQ(chart.PlotRect, (ui::Rect{120, 20, 672, 254}));
+  EXPECT_EQ(chart.firstPlotRect, (ui::Rect{120, 20, 672, 254}));
 }
 
 TEST(ChartPanel, NormalisingKeepsAtLeastOnePixel) {
@@ -175,14 +183,15 @@ TEST(ChartPanel, GradientBands) {
 TEST(ChartPanel, BackgroundFillGradientAndBevels) {
   TestChart chart;
   ui::Bitmap window({.width = 40, .height = 30});
-  chart.PaintInto(window.GetCanvas(), {0, 0, 40, 30});
+  chart.SetWindowCanvas(&window.GetCanvas());
+  chart.DrawBackground({0, 0, 40, 30});
   EXPECT_EQ(window.PixelAt(0, 0), ui::clWhite);   // raised bevel: highlight top left
   EXPECT_EQ(window.PixelAt(39, 29), ui::clGray);  // shadow bottom right
   EXPECT_EQ(window.PixelAt(20, 15), ui::ColorToRGB(clBtnFace));
 
   chart.SetBevelOuter(TPanelBevel::bvNone);
   chart.Gradient.SetVisible(true);
-  chart.PaintInto(window.GetCanvas(), {0, 0, 40, 30});
+  chart.DrawBackground({0, 0, 40, 30});
   EXPECT_EQ(window.PixelAt(0, 0), clYellow);  // gdTopBottom: end colour at the top
   EXPECT_EQ(window.PixelAt(39, 29), clWhite);
 }

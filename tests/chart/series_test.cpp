@@ -72,10 +72,10 @@ TEST(ChartSeries, ColorEachPointUsesThePaletteUntilSwitchedOff) {
 }
 
 TEST(ChartSeries, EventsAndRepaintRequests) {
+  std::vector<std::string> log;  // outlives the series, whose end clears it
   TestChart chart;
   TChartSeries series;
   series.SetParentChart(&chart);
-  std::vector<std::string> log;
   series.OnAfterAdd = [&](TChartSeries&, int index) { log.push_back("add " + std::to_string(index)); };
   series.OnClearValues = [&](TChartSeries&) { log.push_back("clear"); };
   chart.repaints = 0;
