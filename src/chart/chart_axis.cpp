@@ -204,6 +204,11 @@ void TChartAxis::AdjustMaxMinRect(int firstMargin, int secondMargin) {
 // The pixel at `fraction` pixels from the axis start (left or bottom, the
 // other end when inverted), halves to even.
 int TChartAxis::LinearPixel(long double fraction) const {
+  // Values far outside the range (extreme zoom) stay far outside the chart
+  // instead of overflowing; the series skip such points.
+  constexpr long double kFarAway = 1e9L;
+  if (std::isnan(fraction)) fraction = 0;
+  fraction = std::clamp(fraction, -kFarAway, kFarAway);
   const TCustomChartPanel& chart = *chart_;
   const int f = static_cast<int>(base::RoundHalfEven(fraction));
   if (horizontal_) return inverted_ ? chart.PlotRect.right - f : chart.PlotRect.left + f;

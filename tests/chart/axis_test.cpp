@@ -135,6 +135,9 @@ TEST_F(AxisTest, ValuesToPixelsAndBack) {
   EXPECT_EQ(bottom.PixelToValue(118), 100);
   EXPECT_EQ(left.PixelToValue(8), 2380);
   EXPECT_EQ(left.PixelToValue(246), 0);
+  // Far outside the range the pixel stays far outside, without overflow.
+  EXPECT_GT(bottom.ValueToPixel(1e300), 32766);
+  EXPECT_GT(left.ValueToPixel(-1e300), 32766);
 
   bottom.SetInverted(true);
   left.SetInverted(true);
