@@ -1,0 +1,389 @@
+// The whole chart paint through recorded pictures, with text metrics that
+// do not depend on installed fonts (a character is half as wide as the font
+// is high, the cell as high as the font: 5 x 11 for the default font).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart/chart_errors.h"
+#include "chart/line_series.h"
+#include "chart_test_support.h"
+#include "ui/picture.h"
+#include "ui/recording_canvas.h"
+
+namespace chart {
+namespace {
+
+// A chart with the program's look: German separators, a title and the two
+// axis titles.
+struct PaintFixture {
+  TestChart chart;
+  TLineSeries first;
+  TLineSeries second;
+
+  PaintFixture() {
+    chart.SetBevelOuter(TPanelBevel::bvNone);
+    chart.SetSeparators({".", ","});
+    chart.Title.SetText({"Titel"});
+    chart.BottomAxis.Title.SetCaption("Zeit in Jahren");
+    chart.LeftAxis.Title.SetCaption("Beträge");
+    first.SetTitle("Kredit");
+    first.SetSeriesColor(clRed);
+    second.SetTitle("Zinsen");
+    second.SetSeriesColor(clGreen);
+  }
+  void AddBoth() {
+    first.SetParentChart(&chart);
+    second.SetParentChart(&chart);
+  }
+
+  // One paint straight onto a recording canvas with fixed metrics, as on
+  // the screen (not the printing form of the clip).
+  std::vector<std::string> Paint() {
+    ui::RecordingCanvas::Options options;
+    options.width = chart.Width();
+    options.height = chart.Height();
+    options.fixedMetrics = ui::FixedTextMetrics{};
+    ui::RecordingCanvas canvas(options);
+    chart.Buffered = false;
+    chart.PaintInto(canvas, chart.ClientRect());
+    std::vector<std::string> lines;
+    std::istringstream dump(canvas.Finish().Dump());
+    for (std::string line; std::getline(dump, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+std::vector<std::string> Texts(const std::vector<std::string>& dump) {
+  std::vector<std::string> texts;
+  for (const std::string& line : dump) {
+    if (line.rfind("text ", 0) != 0) continue;
+    const size_t first = line.find('"');
+    texts.push_back(line.substr(first + 1, line.rfind('"') - first - 1));
+  }
+  return texts;
+}
+
+// The lines starting with `prefix`, in drawing order.
+std::vector<std::string> Lines(const std::vector<std::string>& dump, const std::string& prefix) {
+  std::vector<std::string> found;
+  std::copy_if(dump.begin(), dump.end(), std::back_inserter(found),
+               [&prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+  return found;
+}
+
+// The polygons filled with a brush of the colour (hex as the dump writes it).
+std::vector<std::string> PolygonsIn(const std::vector<std::string>& dump, const std::string& brushColor) {
+  std::vector<std::string> found;
+  bool inColour = false;
+  for (const std::string& line : dump) {
+    if (line.rfind("brush ", 0) == 0) inColour = line.find("color=" + brushColor) != std::string::npos;
+    if (inColour && line.rfind("polygon ", 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+std::vector<ui::Point> PointsOf(const std::string& line) {
+  std::vector<ui::Point> points;
+  for (size_t at = line.find('('); at != std::string::npos; at = line.find('(', at + 1)) {
+    ui::Point p;
+    std::sscanf(line.c_str() + at, "(%d,%d)", &p.x, &p.y);
+    points.push_back(p);
+  }
+  return points;
+}
+
+TEST(ChartPaintTest, LegendBoxOfTheDesignedChartAndTheGapItLeaves) {
+  PaintFixture f;
+  f.AddBoth();
+  f.chart.DrawBounds = {0, 0, 592, 254};
+  f.chart.PlotRect = {18, 8, 574, 246};
+  f.chart.RecalcWidthHeight();
+  f.chart.Legend.Draw();
+  const ui::Rect box = f.chart.Legend.RectLegend;
+  EXPECT_EQ(box.top, 25);     // 10 % of 254, rounded
+  EXPECT_EQ(box.right, 569);  // 574 less frame width and 1, less the shadow
+  EXPECT_EQ(box.bottom, 25 + 2 * 11 + 2);
+  EXPECT_EQ(f.chart.PlotRect.right, box.left - 17);  // 3 % of 556, rounded
+  // Widest text "Kredit"/"Zinsen" 30 pixels, symbol 12 % of 40 wide.
+  EXPECT_EQ(f.chart.Legend.XLegendText, 569 - 30 - 2);
+  EXPECT_EQ(f.chart.Legend.ColorWidthPixels, 5);
+}
+
+TEST(ChartPaintTest, LegendItemTextsAndSettingErrors) {
+  PaintFixture f;
+  f.AddBoth();
+  f.second.SetTitle("");
+  f.second.SetName("Series2");
+  EXPECT_EQ(f.chart.Legend.LegendItemText(0), "Kredit");
+  EXPECT_EQ(f.chart.Legend.LegendItemText(1), "Series2");
+  f.second.SetName("");
+  EXPECT_EQ(f.chart.Legend.LegendItemText(1), "Series 1");
+  EXPECT_EQ(f.chart.Legend.LegendItemText(2), "?");
+
+  // One active series lists its points, value first.
+  f.second.SetActive(false);
+  f.first.AddPoint(1, 2500, "Jan");
+  EXPECT_EQ(f.chart.Legend.EffectiveStyle(), TLegendStyle::lsValues);
+  EXPECT_EQ(f.chart.Legend.TotalLegendItems(), 1);
+  EXPECT_EQ(f.chart.Legend.LegendItemText(0), "2.500 Jan");
+  f.chart.Legend.SetFirstValue(1);
+  EXPECT_EQ(f.chart.Legend.TotalLegendItems(), 0);
+
+  EXPECT_THROW(f.chart.Legend.SetTopPos(101), LegendException);
+  EXPECT_EQ(f.chart.Legend.TopPos(), 10);
+  EXPECT_THROW(f.chart.Legend.SetColorWidth(-1), LegendException);
+  EXPECT_THROW(f.chart.Legend.SetFirstValue(-1), LegendException);
+}
+
+TEST(ChartPaintTest, LeftAxisBandIsTitleWidestLabelBlankAndSix) {
+  PaintFixture f;
+  f.AddBoth();
+  for (int year = 1; year <= 14; ++year) {
+    f.first.AddPoint(year, 100000 - 6500 * (year - 1));
+    f.second.AddPoint(year, 7850 + 4000 * (year - 1));
+  }
+  const std::vector<std::string> dump = f.Paint();
+  // Left of the chart rectangle: 3 % of 592, then the title's cell (11),
+  // the widest label "100.000" and a blank (8 x 5), the axis pen (2) and
+  // the tick (4).
+  EXPECT_EQ(f.chart.LeftAxis.TitlePos, 18 + 11);
+  EXPECT_EQ(f.chart.LeftAxis.LabelsPos, 18 + 11 + 40);
+  EXPECT_EQ(f.chart.PlotRect.left, 18 + 11 + 40 + 6);
+  // The bottom axis: title cell, label cell, axis pen and tick.
+  EXPECT_EQ(f.chart.BottomAxis.LabelsPos, f.chart.BottomAxis.TitlePos - 11);
+  EXPECT_EQ(f.chart.PlotRect.bottom, f.chart.BottomAxis.LabelsPos - 6);
+
+  const std::vector<std::string> texts = Texts(dump);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "100.000"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Zeit in Jahren"), texts.end());
+  // The left title reads upwards, the legend lists both series.
+  EXPECT_NE(std::find_if(dump.begin(), dump.end(),
+                         [](const std::string& l) { return l.find("angle=90 \"Beträge\"") != std::string::npos; }),
+            dump.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Kredit"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Zinsen"), texts.end());
+}
+
+TEST(ChartPaintTest, FirstSeriesIsDeeperAndDrawnFirst) {
+  PaintFixture f;
+  f.AddBoth();
+  for (int year = 1; year <= 5; ++year) {
+    f.first.AddPoint(year, 100 * year);
+    f.second.AddPoint(year, 100 * year);
+  }
+  const std::vector<std::string> dump = f.Paint();
+  const std::vector<std::string> red = PolygonsIn(dump, "0000FF");
+  const std::vector<std::string> green = PolygonsIn(dump, "008000");
+  // One ribbon per segment (the legend symbols are rectangles).
+  ASSERT_EQ(red.size(), 4u);
+  ASSERT_EQ(green.size(), 4u);
+  EXPECT_LT(std::find(dump.begin(), dump.end(), red[0]), std::find(dump.begin(), dump.end(), green[0]));
+  const int dx = f.chart.SeriesDepthX;
+  const int dy = f.chart.SeriesDepthY;
+  ASSERT_GT(dx, 0);
+  for (size_t k = 0; k < red.size(); ++k) {
+    const auto r = PointsOf(red[k]);
+    const auto g = PointsOf(green[k]);
+    ASSERT_EQ(r.size(), 4u);
+    for (size_t i = 0; i < r.size(); ++i) {
+      EXPECT_EQ(r[i].x, g[i].x + dx);
+      EXPECT_EQ(r[i].y, g[i].y - dy);
+    }
+    // A ribbon runs from the point back by one depth step.
+    EXPECT_EQ(g[2].x - g[1].x, dx);
+    EXPECT_EQ(g[1].y - g[2].y, dy);
+  }
+  // The series draw inside the 3D clip polygon and give the clip back.
+  EXPECT_FALSE(Lines(dump, "clip polygon").empty());
+}
+
+TEST(ChartPaintTest, FlatChartDrawsOnePixelLinesWithoutShift) {
+  PaintFixture f;
+  f.chart.SetView3D(false);
+  f.chart.Legend.SetVisible(false);  // its flat symbols are lines too
+  f.AddBoth();
+  for (int year = 1; year <= 5; ++year) {
+    f.first.AddPoint(year, 100 * year);
+    f.second.AddPoint(year, 100 * year);
+  }
+  const std::vector<std::string> dump = f.Paint();
+  EXPECT_TRUE(PolygonsIn(dump, "0000FF").empty());
+  int redLines = 0;
+  int greenLines = 0;
+  std::string pen;
+  std::vector<std::string> redPoints;
+  std::vector<std::string> greenPoints;
+  for (const std::string& line : dump) {
+    if (line.rfind("pen ", 0) == 0) pen = line;
+    if (line.rfind("polyline", 0) != 0) continue;
+    if (pen == "pen color=0000FF width=1 style=solid mode=copy") {
+      ++redLines;
+      redPoints.push_back(line);
+    }
+    if (pen == "pen color=008000 width=1 style=solid mode=copy") {
+      ++greenLines;
+      greenPoints.push_back(line);
+    }
+  }
+  EXPECT_EQ(redLines, 4);
+  EXPECT_EQ(greenLines, 4);
+  EXPECT_EQ(redPoints, greenPoints);  // no depth shift
+  EXPECT_EQ(f.chart.Depth3DX, 0);
+}
+
+// Counts the segments a series draws (flat view: one polyline each).
+int SegmentsDrawn(const std::vector<std::string>& dump) {
+  int count = 0;
+  std::string pen;
+  for (const std::string& line : dump) {
+    if (line.rfind("pen ", 0) == 0) pen = line;
+    if (line.rfind("polyline", 0) == 0 && pen.find("color=0000FF") != std::string::npos) ++count;
+  }
+  return count;
+}
+
+TEST(ChartPaintTest, GapsSamePixelsAndSinglePoints) {
+  PaintFixture f;
+  f.chart.SetView3D(false);
+  f.chart.Legend.SetVisible(false);  // its flat symbols are lines too
+  f.first.SetParentChart(&f.chart);
+  int before = 0;
+  int after = 0;
+  f.first.BeforeDrawValues = [&before](TChartSeries&) { ++before; };
+  f.first.AfterDrawValues = [&after](TChartSeries&) { ++after; };
+
+  f.first.AddPoint(1, 10);
+  EXPECT_EQ(SegmentsDrawn(f.Paint()), 0);  // one point: nothing, but the events
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(after, 1);
+
+  // A gap breaks the line: no segment enters or leaves it.
+  f.first.AddPoint(2, 20);
+  f.first.AddPoint(3, 30, "", clNone);
+  f.first.AddPoint(4, 40);
+  f.first.AddPoint(5, 50);
+  EXPECT_EQ(SegmentsDrawn(f.Paint()), 2);
+
+  // Two points on the same pixel draw no segment between them.
+  f.first.ClearPoints();
+  f.first.AddPoint(1, 10);
+  f.first.AddPoint(1, 10);
+  f.first.AddPoint(2, 20);
+  EXPECT_EQ(SegmentsDrawn(f.Paint()), 1);
+}
+
+TEST(ChartPaintTest, ZoomedInLineEntersAtTheAxisMinimumAtTheInterpolatedHeight) {
+  PaintFixture f;
+  f.chart.SetView3D(false);
+  f.chart.Legend.SetVisible(false);  // its flat symbols are lines too
+  f.first.SetParentChart(&f.chart);
+  for (int year = 1; year <= 5; ++year) f.first.AddPoint(year, 100 * year);
+  f.chart.BottomAxis.SetMinMax(1.5, 4.5);
+  f.chart.LeftAxis.SetMinMax(0, 600);
+  const std::vector<std::string> dump = f.Paint();
+  std::vector<std::string> red;
+  std::string pen;
+  for (const std::string& line : dump) {
+    if (line.rfind("pen ", 0) == 0) pen = line;
+    if (line.rfind("polyline", 0) == 0 && pen.find("color=0000FF") != std::string::npos) red.push_back(line);
+  }
+  ASSERT_FALSE(red.empty());
+  const auto entry = PointsOf(red.front());
+  EXPECT_EQ(entry[0].x, f.chart.BottomAxis.ValueToPixel(1.5));
+  EXPECT_EQ(entry[0].y, f.chart.LeftAxis.ValueToPixel(150));
+  EXPECT_EQ(entry[1].x, f.chart.BottomAxis.ValueToPixel(2));
+  // The first point beyond the right edge stays in: 2-3, 3-4, 4-5.
+  EXPECT_EQ(red.size(), 4u);
+  EXPECT_EQ(f.first.FirstVisible, 1);
+  EXPECT_EQ(f.first.LastVisible, 4);
+
+  // A vertical step of equal X at the edge enters at the earlier height.
+  f.first.ClearPoints();
+  f.first.AddPoint(1, 100);
+  f.first.AddPoint(2, 100);
+  f.first.AddPoint(2, 300);
+  f.first.AddPoint(5, 300);
+  f.chart.BottomAxis.SetMinMax(2, 4.5);
+  const std::vector<std::string> stepped = f.Paint();
+  std::vector<std::string> lines;
+  for (const std::string& line : stepped) {
+    if (line.rfind("pen ", 0) == 0) pen = line;
+    if (line.rfind("polyline", 0) == 0 && pen.find("color=0000FF") != std::string::npos) lines.push_back(line);
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(PointsOf(lines.front())[0].y, f.chart.LeftAxis.ValueToPixel(100));
+}
+
+TEST(ChartPaintTest, EmptyCharts) {
+  // No series: all four axis lines and the axis titles, no labels, no legend.
+  PaintFixture bare;
+  const std::vector<std::string> none = bare.Paint();
+  std::vector<std::string> texts = Texts(none);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Titel", "Zeit in Jahren", "Beträge"}));
+  int axisLines = 0;
+  std::string pen;
+  for (const std::string& line : none) {
+    if (line.rfind("pen ", 0) == 0) pen = line;
+    if (line.rfind("polyline", 0) == 0 && pen.find("width=2") != std::string::npos) ++axisLines;
+  }
+  EXPECT_EQ(axisLines, 4);
+
+  // The program's two series without points: one label 0 at the centre of
+  // each drawn axis, no grid line, and the legend still lists the series.
+  PaintFixture empty;
+  empty.AddBoth();
+  texts = Texts(empty.Paint());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 2);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Kredit"), texts.end());
+  EXPECT_EQ(empty.chart.LeftAxis.ValueToPixel(0), empty.chart.PlotYCenter);
+}
+
+TEST(ChartPaintTest, TitleLinesTakeTheirHeightAndAGap) {
+  PaintFixture f;
+  f.chart.Legend.SetVisible(false);
+  f.chart.Title.SetText({"eins", "zwei"});
+  f.chart.DrawBounds = {0, 0, 592, 254};
+  f.chart.PlotRect = {18, 8, 574, 246};
+  f.chart.RecalcWidthHeight();
+  f.chart.DrawTitlesAndLegend();
+  EXPECT_EQ(f.chart.PlotRect.top, 8 + 2 * 11 + 5);
+  EXPECT_EQ(f.chart.PlotRect.bottom, 246);  // the empty foot takes no room
+  // Centred over the full width: no legend beside it.
+  EXPECT_EQ(f.chart.Title.TitleRect, (ui::Rect{18, 8, 574, 30}));
+}
+
+TEST(ChartPaintTest, TinyChartStillPaints) {
+  PaintFixture f;
+  f.AddBoth();
+  f.first.AddPoint(1, 5);
+  f.first.AddPoint(2, 7);
+  f.chart.SetBounds(0, 0, 30, 20);
+  EXPECT_NO_THROW(f.Paint());
+  EXPECT_GE(f.chart.PlotWidth, 0);
+  EXPECT_GE(f.chart.PlotHeight, 1);
+}
+
+TEST(ChartPaintTest, PointAtPixel) {
+  PaintFixture f;
+  f.chart.SetView3D(false);
+  f.chart.Legend.SetVisible(false);  // its flat symbols are lines too
+  f.first.SetParentChart(&f.chart);
+  f.first.AddPoint(1, 0);
+  f.first.AddPoint(3, 200);
+  f.Paint();
+  const int x0 = f.first.PointX(0);
+  const int y0 = f.first.PointY(0);
+  const int x1 = f.first.PointX(1);
+  const int y1 = f.first.PointY(1);
+  EXPECT_EQ(f.first.Clicked(x1, y1), 1);
+  EXPECT_EQ(f.first.Clicked((x0 + x1) / 2, (y0 + y1) / 2), 0);  // on the line
+  EXPECT_EQ(f.first.Clicked(x0, y1), -1);
+}
+
+}  // namespace
+}  // namespace chart
