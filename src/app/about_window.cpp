@@ -10,11 +10,12 @@
 #include "ui/color.h"
 
 namespace app {
+
 TAbout::TAbout(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("About");
   setWindowTitle("About");
-  setFont(QtFont(WindowFont()));
+  ApplyFont(this, WindowFont());
   setFixedSize(401, 142);
   setModal(true);
 

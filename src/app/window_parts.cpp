@@ -1,14 +1,18 @@
 #include "app/window_parts.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 
 namespace app {
 
-ui::Font WindowFont() { return ui::Font{}; }
+namespace {
 
+// The Qt font for a widget: the installed family the face maps to, the
+// character height as pixel size, and the style.
 QFont QtFont(const ui::Font& font) {
   QFont result(QString::fromStdString(ui::ResolveFontFamily(font.name)));
   // Widgets only use character heights (negative); a cell height is taken
@@ -20,6 +24,10 @@ QFont QtFont(const ui::Font& font) {
   result.setStrikeOut(font.style.strikeOut);
   return result;
 }
+
+}  // namespace
+
+ui::Font WindowFont() { return ui::Font{}; }
 
 void ApplyFont(QWidget* widget, const ui::Font& font) {
   widget->setFont(QtFont(font));

@@ -4,7 +4,8 @@
 // height of 11 pixels (8 points) in the window text colour; single labels
 // take their own font and size themselves to their text.
 
-#include <QFont>
+#include <QPoint>
+#include <QString>
 
 #include "ui/font.h"
 
@@ -15,10 +16,6 @@ namespace app {
 
 // "MS Sans Serif", height -11, clWindowText.
 ui::Font WindowFont();
-
-// The Qt font for a widget: the installed family the face maps to, the
-// character height as pixel size, and the style.
-QFont QtFont(const ui::Font& font);
 
 // Gives a widget the font and its colour as text colour.
 void ApplyFont(QWidget* widget, const ui::Font& font);
