@@ -7,14 +7,20 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/chart_pages.h"
 #include "loan/loan_schedule.h"
 #include "ui/painter_canvas.h"
 #include "ui/picture.h"
 #include "ui/printer.h"
+#include "ui/printer_list.h"
 
 namespace app {
 namespace {
@@ -100,6 +106,95 @@ void ExpectMatchesGolden(const QImage& image, const std::string& name) {
   const int differing = DifferingPixels(golden.convertToFormat(QImage::Format_RGB32), image);
   // Half a percent of the pixels: text rendering, never a moved line.
   EXPECT_LE(differing, image.width() * image.height() / 200) << name;
+}
+
+// The texts a recorded paint of the chart writes, in drawing order.
+std::vector<std::string> RecordedTexts(chart::TChart& chart) {
+  std::vector<std::string> texts;
+  std::istringstream dump(chart.RecordToPicture(chart.ClientRect()).Dump());
+  for (std::string line; std::getline(dump, line);) {
+    if (line.rfind("text ", 0) != 0) continue;
+    const size_t first = line.find('"');
+    texts.push_back(line.substr(first + 1, line.rfind('"') - first - 1));
+  }
+  return texts;
+}
+
+QString RunTool(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(ChartPagesTest, ChartsAsThePagesSetThemUp) {
+  Pages pages;
+  const chart::TChart& chart1 = pages.chart1.Chart;
+  EXPECT_EQ(chart1.Name(), "Chart1");
+  EXPECT_EQ(chart1.Title.Text(), std::vector<std::string>{"Darstellung des Kredits und der gesamten Zinsen"});
+  EXPECT_EQ(chart1.Foot.Font().color, chart::clRed);
+  EXPECT_TRUE(chart1.Foot.Font().style.italic);
+  EXPECT_EQ(chart1.Foot.Font().height, -11);
+  EXPECT_EQ(chart1.LeftWall.Color(), 0x0080FFFFu);
+  EXPECT_EQ(chart1.BottomWall.Color(), chart::clWhite);
+  EXPECT_EQ(chart1.LeftAxis.Title.Caption(), "Beträge");
+  EXPECT_EQ(pages.chart2.Chart.LeftAxis.Title.Caption(), "Beträge im Jahr");
+  EXPECT_EQ(pages.chart2.Series0.Title(), "Tilgung");
+  EXPECT_EQ(pages.chart2.Series0.SeriesColor(), chart::clRed);
+  EXPECT_EQ(pages.chart2.Series1.SeriesColor(), chart::clGreen);
+  EXPECT_FALSE(pages.chart1.Series0.Pointer.Visible());
+  EXPECT_FALSE(pages.chart1.Series0.Marks.Visible());
+
+  // Before a calculation: titles, axis titles, the legend with both
+  // series, and the single label 0 on each axis.
+  const std::vector<std::string> empty = RecordedTexts(pages.chart1.Chart);
+  for (const char* text : {"Darstellung des Kredits und der gesamten Zinsen", "Kredit", "Zinsen", "Zeit in Jahren",
+                           "Beträge"}) {
+    EXPECT_NE(std::find(empty.begin(), empty.end(), text), empty.end()) << text;
+  }
+  EXPECT_EQ(std::count(empty.begin(), empty.end(), "0"), 2);
+}
+
+TEST(ChartPagesTest, Chart1LabelsAfterTheExampleCalculation) {
+  Pages pages;
+  pages.Calculate("100000", "8", "1000");
+  ASSERT_EQ(pages.chart1.Series0.PointCount(), 14);
+  EXPECT_EQ(pages.chart1.Series0.YValueAt(0), 100000);
+  EXPECT_NEAR(pages.chart1.Series0.YValueAt(13), 9026.54, 0.01);
+  EXPECT_NEAR(pages.chart1.Series1.YValueAt(13), 65325.81, 0.01);
+  const std::vector<std::string> texts = RecordedTexts(pages.chart1.Chart);
+  // Left labels from the top down, step 10000; bottom labels 14 down to 1.
+  std::vector<std::string> expected;
+  for (int year = 14; year >= 1; --year) expected.push_back(std::to_string(year));
+  for (int k = 10; k >= 1; --k) expected.push_back(k == 10 ? "100.000" : std::to_string(k) + "0.000");
+  std::vector<std::string> labels;
+  std::copy_if(texts.begin(), texts.end(), std::back_inserter(labels),
+               [](const std::string& t) { return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])); });
+  EXPECT_EQ(labels, expected);
+}
+
+TEST(ChartPagesTest, PrintsChart1OnALandscapePdfPage) {
+  QTemporaryDir dir;
+  const std::string file = dir.filePath("chart1.pdf").toStdString();
+  ui::Printer printer(ui::PrinterList::PdfOnly(file));
+  ASSERT_EQ(printer.GetOrientation(), ui::Orientation::Portrait);
+  Pages pages;
+  pages.Calculate("100000", "8", "1000");
+  pages.chart1.Chart.SetChartPrinter(&printer);
+  pages.chart1.Print();
+  EXPECT_EQ(printer.GetOrientation(), ui::Orientation::Portrait);  // put back
+  EXPECT_EQ(printer.Title(), "Chart1");
+
+  const QString pdf = QString::fromStdString(file);
+  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  for (const char* expected : {"Darstellung des Kredits und der gesamten Zinsen", "Zeit in Jahren", "Kredit",
+                               "Zinsen", "100.000", "10.000", "14"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  }
+  const QRegularExpressionMatch size =
+      QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(RunTool("pdfinfo", {pdf}));
+  ASSERT_TRUE(size.hasMatch());
+  EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());  // landscape
 }
 
 TEST(ChartPagesTest, GoldenImagesAfterTheExampleCalculation) {
