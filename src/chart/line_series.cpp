@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -31,6 +32,24 @@ bool InsidePolygon(std::span<const ui::Point> polygon, int x, int y) {
     if (x < crossX) inside = !inside;
   }
   return inside;
+}
+
+// Inside the convex polygon and at least `margin` pixels from each edge.
+bool InsideConvex(std::span<const ui::Point> polygon, ui::Point p, int margin) {
+  long long area = 0;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    area += static_cast<long long>(polygon[j].x) * polygon[i].y - static_cast<long long>(polygon[i].x) * polygon[j].y;
+  }
+  const double sign = area > 0 ? 1.0 : -1.0;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const double ex = polygon[i].x - polygon[j].x;
+    const double ey = polygon[i].y - polygon[j].y;
+    const double length = std::hypot(ex, ey);
+    if (length == 0) continue;
+    const double cross = ex * (p.y - polygon[j].y) - ey * (p.x - polygon[j].x);
+    if (sign * cross / length < margin) return false;
+  }
+  return true;
 }
 
 // Not strictly beyond one end on the side away from the other end.
@@ -115,6 +134,32 @@ void TCustomSeries::FindVisibleRange() {
   LastVisible = last;
 }
 
+std::vector<ui::Point> TCustomSeries::ScreenClipPolygon(const ui::Rect& clipBase) const {
+  const TCustomAxisPanel& chart = *ParentChart();
+  const int l = clipBase.left;
+  const int t = clipBase.top;
+  const int r = clipBase.right;
+  const int b = clipBase.bottom;
+  const int dx = chart.Depth3DX;
+  const int dy = chart.Depth3DY;
+  return {{l + 1, b - 1}, {l + 1, t}, {l + dx, t - dy + 1}, {r + dx, t - dy + 1}, {r + dx, b - dy + 1}, {r, b}};
+}
+
+void TCustomSeries::ClipFor(std::span<const ui::Point> figure, int penWidth) {
+  if (clipPolygon_.empty()) return;
+  // Two pixels of margin plus the pen: rasterising never strays that far.
+  const int margin = 2 + penWidth;
+  const bool inside = std::all_of(figure.begin(), figure.end(),
+                                  [this, margin](ui::Point p) { return InsideConvex(clipPolygon_, p, margin); });
+  if (inside && clipOn_) {
+    ParentChart()->ClipToDevice();
+    clipOn_ = false;
+  } else if (!inside && !clipOn_) {
+    ParentChart()->ClipToPolygon(clipPolygon_);
+    clipOn_ = true;
+  }
+}
+
 void TCustomSeries::SetClipRegion(const ui::Rect& clipBase) {
   TCustomAxisPanel& chart = *ParentChart();
   const int l = clipBase.left;
@@ -126,13 +171,7 @@ void TCustomSeries::SetClipRegion(const ui::Rect& clipBase) {
   if (chart.IsPrinting() || chart.IsRecording()) {
     chart.ClipToRect({l, t - dy, r + dx, b});
   } else if (chart.View3D()) {
-    const std::array<ui::Point, 6> polygon{{{l + 1, b - 1},
-                                            {l + 1, t},
-                                            {l + dx, t - dy + 1},
-                                            {r + dx, t - dy + 1},
-                                            {r + dx, b - dy + 1},
-                                            {r, b}}};
-    chart.ClipToPolygon(polygon);
+    chart.ClipToPolygon(ScreenClipPolygon(clipBase));
   } else {
     const int inset = chart.Frame.Visible() ? chart.Frame.Width() - 1 : 0;
     chart.ClipToRect({l + 1, t + 1, r - inset, b - 1 - inset});
@@ -146,9 +185,21 @@ void TCustomSeries::DrawSeries(const ui::Rect& clipBase) {
   if (BeforeDrawValues) BeforeDrawValues(*this);
   TCustomAxisPanel& chart = *ParentChart();
   const bool clip = chart.ClipPoints();
-  if (clip) SetClipRegion(clipBase);
+  const bool clipByFigure = clip && chart.View3D() && !chart.IsPrinting() && !chart.IsRecording();
+  if (clipByFigure) {
+    clipPolygon_ = ScreenClipPolygon(clipBase);
+    clipOn_ = false;
+  } else if (clip) {
+    SetClipRegion(clipBase);
+  }
   for (int i = FirstVisible; i <= LastVisible; ++i) DrawPoint(i);
-  if (clip) chart.ClipToDevice();
+  if (clipByFigure) {
+    clipPolygon_.clear();
+    if (clipOn_) chart.ClipToDevice();
+    clipOn_ = false;
+  } else if (clip) {
+    chart.ClipToDevice();
+  }
   if (Marks.Visible()) {
     if (Marks.Clip()) SetClipRegion(clipBase);
     DrawMarks();
@@ -218,15 +269,20 @@ void TCustomSeries::DrawRibbon(int x, int y, TColor color) {
   if (stairs_ && !invertedStairs_) {
     const std::array<ui::Point, 4> flat{{{x, PrevY}, {PrevX, PrevY}, {PrevX + d, PrevY - h}, {x + d, PrevY - h}}};
     const std::array<ui::Point, 4> riser{{{x, y}, {x, PrevY}, {x + d, PrevY - h}, {x + d, y - h}}};
+    ClipFor(flat, LinePen.Width());
     chart.FillPolygon(flat);
+    ClipFor(riser, LinePen.Width());
     chart.FillPolygon(riser);
   } else if (invertedStairs_) {
     const std::array<ui::Point, 4> riser{{{PrevX, PrevY}, {PrevX, y}, {PrevX + d, y - h}, {PrevX + d, PrevY - h}}};
     const std::array<ui::Point, 4> flat{{{x, y}, {PrevX, y}, {PrevX + d, y - h}, {x + d, y - h}}};
+    ClipFor(riser, LinePen.Width());
     chart.FillPolygon(riser);
+    ClipFor(flat, LinePen.Width());
     chart.FillPolygon(flat);
   } else {
     const std::array<ui::Point, 4> band{{{x, y}, {PrevX, PrevY}, {PrevX + d, PrevY - h}, {x + d, y - h}}};
+    ClipFor(band, LinePen.Width());
     chart.FillPolygon(band);
   }
 }
@@ -276,11 +332,18 @@ void TCustomSeries::DrawPointer(int x, int y, TColor color, int index) {
   const int hs = Pointer.HorizSize();
   const int vs = Pointer.VertSize();
   const ui::Rect box{x - hs, y - vs, x + hs + 1, y + vs + 1};
+  const int d = chart.SeriesDepthX;
+  const int h = chart.SeriesDepthY;
+  const std::array<ui::Point, 6> hull{{{box.left, box.top},
+                                       {box.left, box.bottom},
+                                       {box.right, box.bottom},
+                                       {box.right + d, box.bottom - h},
+                                       {box.right + d, box.top - h},
+                                       {box.left + d, box.top - h}}};
+  ClipFor(hull, pen.width);
   switch (style) {
     case TSeriesPointerStyle::psRectangle: {
       chart.DrawRect(box);
-      const int d = chart.SeriesDepthX;
-      const int h = chart.SeriesDepthY;
       if (Is3D() && Pointer.Draw3D() && d > 0) {
         const std::array<ui::Point, 4> top{{{box.left, box.top}, {box.left + d, box.top - h},
                                             {box.right + d, box.top - h}, {box.right, box.top}}};

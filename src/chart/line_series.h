@@ -7,7 +7,9 @@
 // the point under the mouse.
 
 #include <functional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "chart/chart_pen.h"
 #include "chart/chart_series.h"
@@ -93,6 +95,11 @@ class TCustomSeries : public TChartSeries {
 
  private:
   void SetClipRegion(const ui::Rect& clipBase);
+  std::vector<ui::Point> ScreenClipPolygon(const ui::Rect& clipBase) const;
+  // On screen in 3D the clip polygon is selected only for figures that are
+  // not wholly inside it: the picture is the same, and Qt runs every pixel
+  // of a clipped figure through a span clip.
+  void ClipFor(std::span<const ui::Point> figure, int penWidth);
   void DrawSegment(int x, int y, TColor color, int index, bool withPointers);
   void DrawRibbon(int x, int y, TColor color);
   void DrawFlatLine(int x, int y, TColor color);
@@ -110,6 +117,10 @@ class TCustomSeries : public TChartSeries {
   TColor areaColor_ = AutoColor;
   ui::BrushStyle lineBrush_ = ui::BrushStyle::Solid;
   ui::BrushStyle areaBrush_ = ui::BrushStyle::Solid;
+  // While points are drawn on screen in 3D: the clip polygon, and whether
+  // the canvas clips to it now.
+  std::vector<ui::Point> clipPolygon_;
+  bool clipOn_ = false;
 };
 
 // The line of the program's charts: draws lines, no point markers.
