@@ -4,7 +4,8 @@
 // the chart's repaint requests into widget updates (Qt merges them into one
 // paint) and tells the chart its new size, which marks the buffer stale.
 //
-// The chart is not owned. The right mouse button is not used here: its
+// The chart is not owned and may be destroyed before the widget, but then
+// must not be shown again. The right mouse button is not used here: its
 // context-menu request goes on to the parent page, whose popup menu opens.
 
 #include <QWidget>
