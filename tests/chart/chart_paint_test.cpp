@@ -343,6 +343,103 @@ TEST(ChartPaintTest, EmptyCharts) {
   EXPECT_EQ(empty.chart.LeftAxis.ValueToPixel(0), empty.chart.PlotYCenter);
 }
 
+TEST(ChartPaintTest, LegendShadowResizeAndRowsThatFit) {
+  struct Case {
+    const char* name;
+    int shadow;
+    bool resize;
+    int bottom;  // PlotRect.bottom before the legend
+    int right;   // expected box right
+    int rows;
+    int plotRight;  // expected PlotRect.right after; -1: box left - 17
+  };
+  const Case cases[] = {
+      {"default", 3, true, 246, 569, 2, -1},
+      {"no shadow", 0, true, 246, 572, 2, -1},
+      {"over the chart", 3, false, 246, 569, 2, 574 - 17},
+      {"room for one row", 3, true, 25 + 11 + 2 + 5, 569, 1, -1},
+      {"no room", 3, true, 25, 569, 0, 574},
+  };
+  for (const Case& c : cases) {
+    PaintFixture f;
+    f.AddBoth();
+    f.chart.Legend.SetShadowSize(c.shadow);
+    f.chart.Legend.SetResizeChart(c.resize);
+    f.chart.DrawBounds = {0, 0, 592, 254};
+    f.chart.PlotRect = {18, 8, 574, c.bottom};
+    f.chart.RecalcWidthHeight();
+    f.chart.Legend.Draw();
+    EXPECT_EQ(f.chart.Legend.RectLegend.right, c.right) << c.name;
+    EXPECT_EQ(f.chart.Legend.NumRows, c.rows) << c.name;
+    const int plotRight = c.plotRight == -1 ? f.chart.Legend.RectLegend.left - 17 : c.plotRight;
+    EXPECT_EQ(f.chart.PlotRect.right, plotRight) << c.name;
+  }
+}
+
+// The left axis of a flat chart showing 0..100, bottom labels hidden.
+struct AxisCase {
+  const char* name;
+  void (*setUp)(TestChart&);
+  int labels;
+  int gridLines;
+};
+
+TEST(ChartPaintTest, LeftAxisLabelsTicksAndGrid) {
+  const AxisCase cases[] = {
+      {"default: every 10 from 100 down, no grid at the ends", [](TestChart&) {}, 11, 9},
+      {"more than 10000 steps: only the line",
+       [](TestChart& c) {
+         c.LeftAxis.SetLabelsSeparation(0);
+         c.LeftAxis.SetIncrement(0.001);
+       },
+       0, 0},
+      {"labels off, ticks on labels only: line and title",
+       [](TestChart& c) { c.LeftAxis.SetLabels(false); }, 0, 0},
+      {"range not a multiple of the step starts below its top",
+       [](TestChart& c) { c.LeftAxis.SetMinMax(0, 105); }, 11, 10},
+  };
+  for (const AxisCase& c : cases) {
+    PaintFixture f;
+    f.chart.SetView3D(false);
+    f.chart.Legend.SetVisible(false);
+    f.chart.BottomAxis.SetLabels(false);
+    f.chart.BottomAxis.Grid.SetVisible(false);
+    f.first.SetParentChart(&f.chart);
+    f.first.AddPoint(1, 0);
+    f.first.AddPoint(2, 100);
+    c.setUp(f.chart);
+    const std::vector<std::string> dump = f.Paint();
+    std::vector<std::string> texts = Texts(dump);
+    const auto numbers = std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+      return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+    });
+    EXPECT_EQ(numbers, c.labels) << c.name;
+    int grid = 0;
+    std::string pen;
+    for (const std::string& line : dump) {
+      if (line.rfind("pen ", 0) == 0) pen = line;
+      if (line.rfind("polyline", 0) == 0 && pen.find("style=dot") != std::string::npos) ++grid;
+    }
+    EXPECT_EQ(grid, c.gridLines) << c.name;
+  }
+}
+
+TEST(ChartPaintTest, LeftWallThicknessPushesTheLabelsOut) {
+  PaintFixture thin;
+  thin.AddBoth();
+  thin.first.AddPoint(1, 10);
+  thin.first.AddPoint(2, 20);
+  thin.Paint();
+  PaintFixture thick;
+  thick.AddBoth();
+  thick.first.AddPoint(1, 10);
+  thick.first.AddPoint(2, 20);
+  thick.chart.LeftWall.SetSize(5);
+  thick.Paint();
+  EXPECT_EQ(thick.chart.PlotRect.left, thin.chart.PlotRect.left + 5);
+  EXPECT_EQ(thick.chart.LeftAxis.LabelsPos, thin.chart.LeftAxis.LabelsPos);
+}
+
 TEST(ChartPaintTest, TitleLinesTakeTheirHeightAndAGap) {
   PaintFixture f;
   f.chart.Legend.SetVisible(false);
