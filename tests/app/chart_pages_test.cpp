@@ -104,8 +104,9 @@ void ExpectMatchesGolden(const QImage& image, const std::string& name) {
   ASSERT_FALSE(golden.isNull()) << path;
   ASSERT_EQ(golden.size(), image.size());
   const int differing = DifferingPixels(golden.convertToFormat(QImage::Format_RGB32), image);
-  // Half a percent of the pixels: text rendering, never a moved line.
-  EXPECT_LE(differing, image.width() * image.height() / 200) << name;
+  // A few glyph edge pixels; a line moved by one pixel changes hundreds.
+  constexpr int kMostDifferingPixels = 40;
+  EXPECT_LE(differing, kMostDifferingPixels) << name;
 }
 
 // The texts a recorded paint of the chart writes, in drawing order.
