@@ -3,7 +3,8 @@
 // widgets, measured alternately in the same run. Each iteration starts the
 // probe as a child process, which exits right after its first paint; the
 // time is from fork to exit, the peak memory the child's maximum resident
-// set.
+// set; the child's CPU time is given as well, as it varies less with the
+// load of the machine.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -22,8 +23,11 @@ namespace {
 
 struct ProbeRun {
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system time of the child
   long peakKilobytes = 0;
 };
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; }
 
 ProbeRun RunProbe(const char* path) {
   const auto start = std::chrono::steady_clock::now();
@@ -41,7 +45,7 @@ ProbeRun RunProbe(const char* path) {
     throw std::runtime_error(std::string("start-up probe failed: ") + path);
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  return {elapsed.count(), usage.ru_maxrss};
+  return {elapsed.count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
 double Median(std::vector<double> values) {
@@ -54,6 +58,8 @@ double Median(std::vector<double> values) {
 void BM_StartToFirstPaint_ProgramVsBareQt(benchmark::State& state) {
   std::vector<double> program;
   std::vector<double> bare;
+  std::vector<double> programCpu;
+  std::vector<double> bareCpu;
   long programPeak = 0;
   long barePeak = 0;
   for (auto _ : state) {
@@ -64,6 +70,8 @@ void BM_StartToFirstPaint_ProgramVsBareQt(benchmark::State& state) {
     const ProbeRun& bareRun = bareFirst ? first : second;
     program.push_back(programRun.seconds);
     bare.push_back(bareRun.seconds);
+    programCpu.push_back(programRun.cpuSeconds);
+    bareCpu.push_back(bareRun.cpuSeconds);
     programPeak = std::max(programPeak, programRun.peakKilobytes);
     barePeak = std::max(barePeak, bareRun.peakKilobytes);
     state.SetIterationTime(programRun.seconds);
@@ -73,6 +81,8 @@ void BM_StartToFirstPaint_ProgramVsBareQt(benchmark::State& state) {
   state.counters["program_ms"] = programMedian * 1e3;
   state.counters["bare_ms"] = bareMedian * 1e3;
   state.counters["time_ratio"] = programMedian / bareMedian;
+  state.counters["program_cpu_ms"] = Median(programCpu) * 1e3;
+  state.counters["bare_cpu_ms"] = Median(bareCpu) * 1e3;
   state.counters["program_peak_kB"] = static_cast<double>(programPeak);
   state.counters["bare_peak_kB"] = static_cast<double>(barePeak);
   state.counters["memory_ratio"] = static_cast<double>(programPeak) / static_cast<double>(barePeak);

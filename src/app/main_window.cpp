@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_window.h"
+#include "app/chart_view.h"
 #include "app/glyphs.h"
 #include "app/handler_guard.h"
 #include "app/loan_report_form.h"
@@ -120,6 +121,13 @@ TKredit_Rechner::TKredit_Rechner(QWidget* parent) : QMainWindow(parent) {
   Edit1->setFocus();
 }
 
+// The chart widgets go before the charts they show, which are members and
+// would otherwise die first.
+TKredit_Rechner::~TKredit_Rechner() {
+  delete Chart1View;
+  delete Chart2View;
+}
+
 void TKredit_Rechner::SetForms(TBXListForm* reportForm, TAbout* about) {
   reportForm_ = reportForm;
   about_ = about;
@@ -198,13 +206,13 @@ void TKredit_Rechner::CreatePages() {
   StringGrid1->SetRowCount(2);
   TabSheet1 = makePage("TabSheet1", "Zahlentabelle", StringGrid1);
 
-  Chart1 = new QWidget;
-  Chart1->setObjectName("Chart1");
+  Chart1View = new ChartView(Chart1.Chart);
+  Chart1View->setObjectName("Chart1");
   TabSheet2 =
-      makePage("TabSheet2", "grafische Darstellung des Kredits und der gesamten Zinsen", Chart1);
-  Chart2 = new QWidget;
-  Chart2->setObjectName("Chart2");
-  TabSheet3 = makePage("TabSheet3", "grafische Darstellung der Tilgung und Zinsen", Chart2);
+      makePage("TabSheet2", "grafische Darstellung des Kredits und der gesamten Zinsen", Chart1View);
+  Chart2View = new ChartView(Chart2.Chart);
+  Chart2View->setObjectName("Chart2");
+  TabSheet3 = makePage("TabSheet3", "grafische Darstellung der Tilgung und Zinsen", Chart2View);
 
   // Each chart page has a popup menu whose one entry prints its chart.
   auto attachPopup = [this](QWidget* page, const char* name, void (TKredit_Rechner::*handler)()) {
@@ -275,16 +283,21 @@ loan::LoanInputs TKredit_Rechner::Inputs() const {
   return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString()};
 }
 
-SeriesHolder& TKredit_Rechner::SeriesOf(loan::ScheduleSeries series) {
+chart::TLineSeries* TKredit_Rechner::ChartSeries(loan::ScheduleSeries series) {
   switch (series) {
-    case loan::ScheduleSeries::kBalance: return Series1;
-    case loan::ScheduleSeries::kTotalInterest: return Series2;
-    case loan::ScheduleSeries::kPrincipal: return LineSeries1;
-    case loan::ScheduleSeries::kInterest: return LineSeries2;
-    case loan::ScheduleSeries::kReportPrincipal: return reportForm_->Series1;
-    case loan::ScheduleSeries::kReportInterest: return reportForm_->Series2;
+    case loan::ScheduleSeries::kBalance: return &Chart1.Series0;
+    case loan::ScheduleSeries::kTotalInterest: return &Chart1.Series1;
+    case loan::ScheduleSeries::kPrincipal: return &Chart2.Series0;
+    case loan::ScheduleSeries::kInterest: return &Chart2.Series1;
+    case loan::ScheduleSeries::kReportPrincipal:
+    case loan::ScheduleSeries::kReportInterest: return nullptr;
   }
-  return Series1;
+  return nullptr;
+}
+
+SeriesHolder& TKredit_Rechner::ReportSeries(loan::ScheduleSeries series) {
+  return series == loan::ScheduleSeries::kReportPrincipal ? reportForm_->Series1
+                                                          : reportForm_->Series2;
 }
 
 // --- loan::ScheduleTarget
@@ -299,11 +312,21 @@ std::string TKredit_Rechner::Cell(int column, int row) const {
 
 void TKredit_Rechner::SetRowCount(int rowCount) { StringGrid1->SetRowCount(rowCount); }
 
-void TKredit_Rechner::ClearSeries(loan::ScheduleSeries series) { SeriesOf(series).Clear(); }
+void TKredit_Rechner::ClearSeries(loan::ScheduleSeries series) {
+  if (chart::TLineSeries* line = ChartSeries(series)) {
+    line->ClearPoints();
+  } else {
+    ReportSeries(series).Clear();
+  }
+}
 
 void TKredit_Rechner::AddPoint(loan::ScheduleSeries series, double x, double y,
                                const std::string& label, uint32_t color) {
-  SeriesOf(series).Add(x, y, label, color);
+  if (chart::TLineSeries* line = ChartSeries(series)) {
+    line->AddPoint(x, y, label, color);
+  } else {
+    ReportSeries(series).Add(x, y, label, color);
+  }
 }
 
 void TKredit_Rechner::SetCaption(loan::SummaryLabel label, const std::string& text) {
@@ -382,10 +405,9 @@ void TKredit_Rechner::Speichernunter1Click() {
   }
 }
 
-// Printing a chart waits for the chart engine.
-void TKredit_Rechner::Diagrammausdrucken1Click() {}
+void TKredit_Rechner::Diagrammausdrucken1Click() { Chart1.Print(); }
 
-void TKredit_Rechner::MenuItem1Click() {}
+void TKredit_Rechner::MenuItem1Click() { Chart2.Print(); }
 
 void TKredit_Rechner::ber1Click() {
   if (about_ != nullptr) {

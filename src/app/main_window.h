@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include "app/chart_pages.h"
 #include "app/series_holder.h"
 #include "loan/loan_inputs.h"
 #include "loan/schedule_target.h"
@@ -26,6 +27,7 @@ class QToolButton;
 
 namespace app {
 
+class ChartView;
 class TAbout;
 class TBXListForm;
 class TStringGrid;
@@ -35,6 +37,7 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
 
  public:
   explicit TKredit_Rechner(QWidget* parent = nullptr);
+  ~TKredit_Rechner() override;
 
   // The forms created after the main window at start-up: the report form
   // (printing, and the report chart's series) and the About window.
@@ -61,17 +64,15 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   QWidget* TabSheet2 = nullptr;
   QWidget* TabSheet3 = nullptr;
   TStringGrid* StringGrid1 = nullptr;
-  QWidget* Chart1 = nullptr;
-  QWidget* Chart2 = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QMenu* PopupMenu2 = nullptr;
 
-  // The series of the two chart pages: Chart1 "Kredit" and "Zinsen",
-  // Chart2 "Tilgung" and "Zinsen".
-  SeriesHolder Series1;
-  SeriesHolder Series2;
-  SeriesHolder LineSeries1;
-  SeriesHolder LineSeries2;
+  // The charts of the two chart pages with their series: Chart1 "Kredit"
+  // and "Zinsen", Chart2 "Tilgung" and "Zinsen"; and the widgets showing them.
+  LoanChart Chart1{kChart1Page};
+  LoanChart Chart2{kChart2Page};
+  ChartView* Chart1View = nullptr;
+  ChartView* Chart2View = nullptr;
 
   // The remembered settings file.
   const loan::SettingsFile& Settings() const { return settings_; }
@@ -113,7 +114,9 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   void CreateMenu();
   void SetTabOrder();
   loan::LoanInputs Inputs() const;
-  SeriesHolder& SeriesOf(loan::ScheduleSeries series);
+  // The chart series a target series is, or nullptr for the report's.
+  chart::TLineSeries* ChartSeries(loan::ScheduleSeries series);
+  SeriesHolder& ReportSeries(loan::ScheduleSeries series);
 
   TBXListForm* reportForm_ = nullptr;
   TAbout* about_ = nullptr;

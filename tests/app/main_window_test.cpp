@@ -10,14 +10,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
+#include "app/chart_view.h"
 #include "app/program.h"
 #include "app/string_grid.h"
+#include "ui/printer.h"
+#include "ui/printer_list.h"
 #include "app_test_support.h"
 
 namespace app {
@@ -135,8 +140,8 @@ TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
   // A right click on a chart page opens that page's popup menu only.
   window.PageControl1->setCurrentIndex(1);
   QContextMenuEvent onChart(QContextMenuEvent::Mouse, QPoint(50, 50),
-                            window.Chart1->mapToGlobal(QPoint(50, 50)));
-  QApplication::sendEvent(window.Chart1, &onChart);
+                            window.Chart1View->mapToGlobal(QPoint(50, 50)));
+  QApplication::sendEvent(window.Chart1View, &onChart);
   EXPECT_TRUE(window.PopupMenu1->isVisible());
   EXPECT_FALSE(window.PopupMenu2->isVisible());
   window.PopupMenu1->hide();
@@ -164,12 +169,13 @@ TEST_F(MainWindowTest, CalculationFillsTableSeriesAndSummary) {
             "die gesamten Zinsen betragen:65325.81 Gesamtzahllast beträgt: 165325.81");
   // The summary lines grow with their text.
   EXPECT_GE(window.Label6->width(), window.Label6->sizeHint().width());
-  for (const SeriesHolder* series :
-       {&window.Series1, &window.Series2, &window.LineSeries1, &window.LineSeries2,
-        &program.BXListForm.Series1, &program.BXListForm.Series2}) {
-    EXPECT_EQ(series->Points().size(), 14u);
+  for (const chart::TLineSeries* series : {&window.Chart1.Series0, &window.Chart1.Series1,
+                                           &window.Chart2.Series0, &window.Chart2.Series1}) {
+    EXPECT_EQ(series->PointCount(), 14);
   }
-  EXPECT_EQ(window.Series1.Points().front().y, 100000.0);
+  EXPECT_EQ(window.Chart1.Series0.YValueAt(0), 100000.0);
+  EXPECT_EQ(program.BXListForm.Series1.Points().size(), 14u);
+  EXPECT_EQ(program.BXListForm.Series2.Points().size(), 14u);
 }
 
 TEST_F(MainWindowTest, ShorterCalculationHidesButKeepsLaterRows) {
@@ -196,11 +202,25 @@ TEST_F(MainWindowTest, NeuEmptiesInputsRowsAndSeriesButKeepsSummary) {
   EXPECT_EQ(Row(0), (std::vector<std::string>{"Jahre", "Kredit", "Tilgung", "Zinsen"}));
   EXPECT_EQ(Row(1), (std::vector<std::string>{"", "", "", ""}));
   EXPECT_EQ(window.Cell(0, 2), "2");  // hidden, still in the store
-  EXPECT_TRUE(window.Series1.Points().empty());
-  EXPECT_TRUE(window.LineSeries2.Points().empty());
+  EXPECT_EQ(window.Chart1.Series0.PointCount(), 0);
+  EXPECT_EQ(window.Chart2.Series1.PointCount(), 0);
   EXPECT_TRUE(program.BXListForm.Series1.Points().empty());
   EXPECT_EQ(window.Label5->text(), "die Laufzeit beträgt 14 Jahre");
   EXPECT_TRUE(window.BitBtn3->isEnabled());
+}
+
+TEST_F(MainWindowTest, PopupEntryPrintsItsPagesChart) {
+  QTemporaryDir folder;
+  for (auto [menu, chart, name] : {std::tuple{window.PopupMenu1, &window.Chart1, "Chart1"},
+                                   std::tuple{window.PopupMenu2, &window.Chart2, "Chart2"}}) {
+    const QString file = folder.filePath(QString(name) + ".pdf");
+    ui::Printer printer(ui::PrinterList::PdfOnly(file.toStdString()));
+    chart->Chart.SetChartPrinter(&printer);
+    menu->actions().front()->trigger();
+    chart->Chart.SetChartPrinter(nullptr);
+    EXPECT_EQ(printer.Title(), name);
+    EXPECT_GT(QFileInfo(file).size(), 0) << name;
+  }
 }
 
 TEST_F(MainWindowTest, StandardPaymentFillsPaymentOrAsksForInputs) {
