@@ -28,8 +28,9 @@
 namespace app {
 namespace {
 
-// Height of the menu-less client area as designed: upper panel 91, tab
-// control 282, lower panel 41.
+// The designed client area below the menu bar: 600 pixels wide, and high
+// enough for the upper panel (91), the tab control (282) and the lower
+// panel (41).
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 414;
 

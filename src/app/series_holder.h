@@ -1,7 +1,7 @@
 #pragma once
 // The points of one chart series as the calculation hands them over. It
-// stands in for the chart engine's line series on the chart pages and in the
-// report chart until those carry the points themselves.
+// holds the two series of the report chart until the report form has a
+// chart of its own to carry them.
 
 #include <cstdint>
 #include <string>
