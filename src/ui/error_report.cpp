@@ -1,6 +1,9 @@
 #include "ui/error_report.h"
 
+#include <exception>
+
 #include "ui/message_box.h"
+#include "ui/printer_error.h"
 
 namespace ui {
 
@@ -15,6 +18,18 @@ std::string ErrorReportText(const std::string& message) {
 
 void ShowErrorReport(const std::string& message) {
   ShowMessageWindow({kApplicationTitle, ErrorReportText(message), MessageIcon::Error});
+}
+
+void ReportCurrentException() {
+  try {
+    throw;
+  } catch (const PrintCancelled&) {
+    // The user chose not to print: nothing to report.
+  } catch (const std::exception& error) {
+    ShowErrorReport(error.what());
+  } catch (...) {
+    ShowErrorReport(kUnknownError);
+  }
 }
 
 }  // namespace ui

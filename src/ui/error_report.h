@@ -14,4 +14,12 @@ std::string ErrorReportText(const std::string& message);
 // Shows the report for an error message and returns when the user closed it.
 void ShowErrorReport(const std::string& message);
 
+// Shown for an exception that carries no message of ours.
+inline constexpr const char* kUnknownError = "Unbekannter Fehler";
+
+// To be called inside a catch block: shows the report for the exception
+// being handled. A cancelled print is the user's choice and is dropped
+// quietly; an exception without a message of ours shows kUnknownError.
+void ReportCurrentException();
+
 }  // namespace ui
