@@ -53,7 +53,7 @@ std::string FixedPointText(long double value, int decimals, int width);
 // buffer of its own: the form amounts are shown in, without a heap string.
 struct FixedPointChars {
   // "-", 35 integer digits, ".", 64 decimals at the most.
-  std::array<char, 104> chars{};
+  std::array<char, 104> chars;  // only the first size are written
   std::size_t size = 0;
 
   void Push(char c) { chars[size++] = c; }

@@ -48,14 +48,13 @@ SixByteReal SixByteReal::FromExtended(long double value) {
   if (biased > 255) {
     throw base::OverflowError();
   }
-  Bytes bytes{};
-  bytes[0] = static_cast<uint8_t>(biased);
-  const uint64_t stored = significand & ((uint64_t{1} << 39) - 1);
-  for (int i = 0; i < 5; ++i) {
-    bytes[1 + i] = static_cast<uint8_t>(stored >> (8 * i));
-  }
-  if (negative) {
-    bytes[5] |= 0x80;
+  // Byte 0 the exponent, then 39 fraction bits, the sign on top: least
+  // significant byte first, as the layout is.
+  const uint64_t fraction = significand & ((uint64_t{1} << 39) - 1);
+  const uint64_t packed = static_cast<uint64_t>(biased) | fraction << 8 | uint64_t{negative} << 47;
+  Bytes bytes;
+  for (int i = 0; i < 6; ++i) {
+    bytes[i] = static_cast<uint8_t>(packed >> (8 * i));
   }
   return SixByteReal(bytes);
 }
