@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "report/errors.h"
-#include "test_application.h"
+#include "support/test_application.h"
 
 namespace report {
 namespace {
@@ -51,7 +51,7 @@ class Receiver : public TBXProgressReceiver {
 
 class PageStore : public ::testing::Test {
  protected:
-  void SetUp() override { EnsureApplication(); }
+  void SetUp() override { ui::TestApplication(); }
 
   QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "test_application.h"
+#include "support/test_application.h"
 #include "ui/bitmap.h"
 #include "ui/canvas.h"
 #include "ui/color.h"

@@ -20,7 +20,7 @@
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/printer_error.h"
-#include "test_application.h"
+#include "support/test_application.h"
 
 namespace ui {
 namespace {

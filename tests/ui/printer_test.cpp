@@ -21,7 +21,7 @@
 #include "ui/printer.h"
 #include "ui/printer_dialog.h"
 #include "ui/printer_error.h"
-#include "test_application.h"
+#include "support/test_application.h"
 
 namespace ui {
 namespace {

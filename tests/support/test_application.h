@@ -1,7 +1,7 @@
 #pragma once
-// The application object of the ui tests: the program's own, made once per
-// test process on first use, so widgets, fonts, printers and the guard
-// around event handlers work as in the program.
+// The application object of the tests: the program's own, made once per
+// test process on first use, so widgets, fonts, printers, posted calls and
+// the guard around event handlers work as in the program.
 
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@ namespace ui {
 inline Application* TestApplication() {
   if (QCoreApplication::instance() == nullptr) {
     static int argc = 1;
-    static char name[] = "ui_tests";
+    static char name[] = "kalvo_tests";
     static char* argv[] = {name, nullptr};
     static Application* application = new Application(argc, argv);
     return application;
