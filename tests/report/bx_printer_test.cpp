@@ -13,33 +13,14 @@
 #include <vector>
 
 #include "report/errors.h"
+#include "support/pdf_tools.h"
 #include "support/test_application.h"
 
 namespace report {
 namespace {
 
-QString RunTool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPageCount(const QString& pdf) {
-  for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n')) {
-    if (line.startsWith("Pages:")) {
-      return line.mid(6).trimmed().toInt();
-    }
-  }
-  return -1;
-}
-
-QString PdfPageText(const QString& pdf, int page) {
-  const QString number = QString::number(page);
-  return RunTool("pdftotext", {"-f", number, "-l", number, pdf, "-"}).trimmed();
-}
+// The page's text without the blanks around it.
+QString PdfPageText(const QString& pdf, int page) { return testsupport::PdfText(pdf, page).trimmed(); }
 
 class Receiver : public TBXProgressReceiver {
  public:
@@ -160,18 +141,9 @@ TEST_F(PageStore, PrintsOnlyThePageRange) {
   Run(store, 5);
   EXPECT_EQ(afterPrint, 1);
   EXPECT_GT(store.HorizontalFactor(), 96 / 254.0L);
-  ASSERT_EQ(PdfPageCount(pdf), 2);
+  ASSERT_EQ(testsupport::PdfPageCount(pdf), 2);
   EXPECT_EQ(PdfPageText(pdf, 1), "Seite 2");
   EXPECT_EQ(PdfPageText(pdf, 2), "Seite 3");
-}
-
-QString PdfPageSize(const QString& pdf) {
-  for (const QString& line : RunTool("pdfinfo", {pdf}).split('\n')) {
-    if (line.startsWith("Page size:")) {
-      return line.mid(10).trimmed();
-    }
-  }
-  return {};
 }
 
 TEST_F(PageStore, SettingsReachThePrinter) {
@@ -182,16 +154,16 @@ TEST_F(PageStore, SettingsReachThePrinter) {
     int customLength;
     int width;   // oriented, native units
     int length;
-    const char* pdfPageSize;
+    QSizeF pdfPoints;
   };
   const Case cases[] = {
-      {TBXPaperSize::Letter, TBXOrientation::poLandscape, 0, 0, 2794, 2159, "792 x 612 pts (letter)"},
-      {TBXPaperSize::A5, TBXOrientation::poPortrait, 0, 0, 1480, 2100, "420 x 595 pts (A5)"},
-      {TBXPaperSize::Custom, TBXOrientation::poPortrait, 1000, 1500, 1000, 1500, "283 x 425 pts"},
-      {TBXPaperSize::Custom, TBXOrientation::poLandscape, 1000, 1500, 1500, 1000, "425 x 283 pts"},
+      {TBXPaperSize::Letter, TBXOrientation::poLandscape, 0, 0, 2794, 2159, {792, 612}},
+      {TBXPaperSize::A5, TBXOrientation::poPortrait, 0, 0, 1480, 2100, {420, 595}},
+      {TBXPaperSize::Custom, TBXOrientation::poPortrait, 1000, 1500, 1000, 1500, {283, 425}},
+      {TBXPaperSize::Custom, TBXOrientation::poLandscape, 1000, 1500, 1500, 1000, {425, 283}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.pdfPageSize);
+    SCOPED_TRACE(c.width);
     const QString pdf = Path("settings.pdf");
     TBXPrinter store(TBXDestination::Printer, ui::PrinterList::PdfOnly(pdf.toStdString()));
     EXPECT_GT(store.Settings().PixelsPerInchX(), 0);
@@ -203,7 +175,9 @@ TEST_F(PageStore, SettingsReachThePrinter) {
     EXPECT_EQ(store.PaperWidth(), c.width);
     EXPECT_EQ(store.PaperLength(), c.length);
     Run(store, 1);
-    EXPECT_EQ(PdfPageSize(pdf).toStdString(), c.pdfPageSize);
+    const QSizeF points = testsupport::PdfPageSizePoints(pdf);
+    EXPECT_NEAR(points.width(), c.pdfPoints.width(), 1.0);
+    EXPECT_NEAR(points.height(), c.pdfPoints.height(), 1.0);
   }
 }
 
@@ -251,7 +225,7 @@ TEST_F(PageStore, SavedReportLoadsWithItsPaperAndPrintsAgain) {
       EXPECT_NE(loaded.GetPage(page)->Dump().find("Seite " + std::to_string(page)), std::string::npos);
     }
     loaded.PrintStoredPages();
-    ASSERT_EQ(PdfPageCount(pdf), 3);
+    ASSERT_EQ(testsupport::PdfPageCount(pdf), 3);
     EXPECT_EQ(PdfPageText(pdf, 3), "Seite 3");
   }
 }

@@ -21,25 +21,11 @@
 #include "ui/printer.h"
 #include "ui/printer_dialog.h"
 #include "ui/printer_error.h"
+#include "support/pdf_tools.h"
 #include "support/test_application.h"
 
 namespace ui {
 namespace {
-
-// Output of a poppler tool, or an empty string when it failed.
-QString RunTool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-    return {};
-  }
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString PageText(const QString& pdf, int page) {
-  const QString number = QString::number(page);
-  return RunTool("pdftotext", {"-f", number, "-l", number, "-layout", pdf, "-"});
-}
 
 // Answers the save dialog with a fixed name, or cancels it; keeps the options.
 class ScriptedDialogs : public FileDialogs {
@@ -109,19 +95,16 @@ TEST_F(PrinterTest, PrintsTwoPagesOfTheAskedPaperIntoAPdf) {
   EXPECT_FALSE(printer.Printing());
 
   const QString pdf = QString::fromStdString(file);
-  const QString info = RunTool("pdfinfo", {pdf});
-  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-  EXPECT_TRUE(info.contains("Title:           Kreditverlauf")) << info.toStdString();
+  EXPECT_EQ(testsupport::PdfPageCount(pdf), 2);
+  EXPECT_TRUE(testsupport::PdfInfo(pdf).contains("Title:           Kreditverlauf"));
   // 210 x 148 mm in points.
-  const QRegularExpressionMatch size =
-      QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(info);
-  ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-  EXPECT_NEAR(size.captured(1).toDouble(), 595.28, 1.0);
-  EXPECT_NEAR(size.captured(2).toDouble(), 419.53, 1.0);
+  const QSizeF size = testsupport::PdfPageSizePoints(pdf);
+  EXPECT_NEAR(size.width(), 595.28, 1.0);
+  EXPECT_NEAR(size.height(), 419.53, 1.0);
 
-  EXPECT_TRUE(PageText(pdf, 1).contains("Seite eins"));
-  EXPECT_FALSE(PageText(pdf, 1).contains("Zinsen"));
-  EXPECT_TRUE(PageText(pdf, 2).contains("Zweite Seite: Zinsen 8,5 %"));
+  EXPECT_TRUE(testsupport::PdfText(pdf, 1).contains("Seite eins"));
+  EXPECT_FALSE(testsupport::PdfText(pdf, 1).contains("Zinsen"));
+  EXPECT_TRUE(testsupport::PdfText(pdf, 2).contains("Zweite Seite: Zinsen 8,5 %"));
 }
 
 TEST_F(PrinterTest, PdfPrinterAsksForTheFileAndACancelPrintsNothing) {
@@ -141,7 +124,7 @@ TEST_F(PrinterTest, PdfPrinterAsksForTheFileAndACancelPrintsNothing) {
   printer.BeginDoc();
   printer.PageCanvas().TextOut({100, 100}, "gewählt");
   printer.EndDoc();
-  EXPECT_TRUE(PageText(QString::fromStdString(file), 1).contains("gewählt"));
+  EXPECT_TRUE(testsupport::PdfText(QString::fromStdString(file), 1).contains("gewählt"));
 
   // Every document asks anew; an aborted one leaves no file behind.
   const std::string second = PathOf("abgebrochen.pdf");
