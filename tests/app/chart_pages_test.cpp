@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +14,7 @@
 
 #include "app/chart_pages.h"
 #include "loan/loan_schedule.h"
+#include "support/pdf_tools.h"
 #include "ui/painter_canvas.h"
 #include "ui/picture.h"
 #include "ui/printer.h"
@@ -121,13 +119,6 @@ std::vector<std::string> RecordedTexts(chart::TChart& chart) {
   return texts;
 }
 
-QString RunTool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 TEST(ChartPagesTest, ChartsAsThePagesSetThemUp) {
   Pages pages;
   const chart::TChart& chart1 = pages.chart1.Chart;
@@ -187,15 +178,14 @@ TEST(ChartPagesTest, PrintsChart1OnALandscapePdfPage) {
   EXPECT_EQ(printer.Title(), "Chart1");
 
   const QString pdf = QString::fromStdString(file);
-  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  const QString text = testsupport::PdfText(pdf);
   for (const char* expected : {"Darstellung des Kredits und der gesamten Zinsen", "Zeit in Jahren", "Kredit",
                                "Zinsen", "100.000", "10.000", "14"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   }
-  const QRegularExpressionMatch size =
-      QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(RunTool("pdfinfo", {pdf}));
-  ASSERT_TRUE(size.hasMatch());
-  EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());  // landscape
+  EXPECT_EQ(testsupport::PdfPageCount(pdf), 1);
+  const QSizeF page = testsupport::PdfPageSizePoints(pdf);
+  EXPECT_GT(page.width(), page.height());  // landscape
 }
 
 TEST(ChartPagesTest, GoldenImagesAfterTheExampleCalculation) {
