@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/app_test_support.h"
 #include "app/chart_pages.h"
+#include "app/handler_guard.h"
 #include "loan/loan_schedule.h"
 #include "support/pdf_tools.h"
 #include "ui/painter_canvas.h"
@@ -186,6 +188,30 @@ TEST(ChartPagesTest, PrintsChart1OnALandscapePdfPage) {
   EXPECT_EQ(testsupport::PdfPageCount(pdf), 1);
   const QSizeF page = testsupport::PdfPageSizePoints(pdf);
   EXPECT_GT(page.width(), page.height());  // landscape
+}
+
+TEST(ChartPagesTest, PrintingBeforeACalculationPrintsTheEmptyChart) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("chart2.pdf");
+  ui::Printer printer(ui::PrinterList::PdfOnly(pdf.toStdString()));
+  Pages pages;
+  pages.chart2.Chart.SetChartPrinter(&printer);
+  pages.chart2.Print();
+  const QString text = testsupport::PdfText(pdf);
+  for (const char* expected : {"grafische Darstellung der Tilgung und Zinsen", "Beträge im Jahr", "Tilgung"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  }
+}
+
+TEST(ChartPagesTest, PrintingWithoutAPrinterReachesTheErrorReport) {
+  testing::RecordedMessages messages;
+  ui::Printer printer(ui::PrinterList{});
+  Pages pages;
+  pages.chart1.Chart.SetChartPrinter(&printer);
+  RunHandler([&pages] { pages.chart1.Print(); });
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Zur Zeit ist kein Standard-Drucker gewählt.");
+  EXPECT_EQ(messages.shown[0].icon, ui::MessageIcon::Error);
 }
 
 TEST(ChartPagesTest, GoldenImagesAfterTheExampleCalculation) {
