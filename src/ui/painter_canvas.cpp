@@ -194,7 +194,6 @@ class PainterCanvas::Applied {
     return polygon_;
   }
 
-  QtFontCache fonts;
 
  private:
   QPainter& painter_;
@@ -296,9 +295,10 @@ void PainterCanvas::DeviceSetPixel(Point p, TColor color) {
 void PainterCanvas::DeviceTextOut(Point p, std::string_view utf8, int angleDegrees) {
   const DeviceState& state = Device();
   applied_->Copy(state);
-  const QtFontEntry& font = applied_->fonts.Get(state.font, ppiY_);
+  const QtFontEntry& font = SharedQtFonts().Get(state.font, ppiY_);
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  const int width = font.metrics.horizontalAdvance(text);
+  const ShapedText& shaped = font.Shape(text);
+  const int width = shaped.width;
   // The cell's top-left corner relative to the reference point.
   int left = 0;
   if (state.textAlign.horizontal == HAlign::Center) {
@@ -325,11 +325,13 @@ void PainterCanvas::DeviceTextOut(Point p, std::string_view utf8, int angleDegre
     painter_->fillRect(QRect(x, y, width, font.ascent + font.descent),
                        applied_->Color(state.backgroundColor));
   }
-  painter_->setFont(font.font);
   applied_->TextPen(state.font.color);
   // Qt would fill the text's background itself in opaque mode; done above.
   painter_->setBackgroundMode(Qt::TransparentMode);
-  painter_->drawText(QPoint(x, y + font.ascent), text);
+  const QPointF baseline(x, y + font.ascent);
+  for (const QGlyphRun& run : shaped.runs) {
+    painter_->drawGlyphRun(baseline, run);
+  }
   painter_->setBackgroundMode(state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                              : Qt::TransparentMode);
   if (turned) {
@@ -344,9 +346,9 @@ void PainterCanvas::DeviceDrawImage(const Rect& rect, const QImage& image) {
 }
 
 Size PainterCanvas::DeviceTextExtent(std::string_view utf8) {
-  const QtFontEntry& font = applied_->fonts.Get(Device().font, ppiY_);
+  const QtFontEntry& font = SharedQtFonts().Get(Device().font, ppiY_);
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  return {font.metrics.horizontalAdvance(text), font.ascent + font.descent};
+  return {font.Width(text), font.ascent + font.descent};
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 #include "ui/qt_font.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 
 #include "base/rounding.h"
@@ -44,10 +46,48 @@ QtFontEntry MakeEntry(const Font& font, int pixelsPerInch) {
 
 }  // namespace
 
+const ShapedText& QtFontEntry::Shape(const QString& text) const {
+  const auto found = shaped_.constFind(text);
+  if (found != shaped_.cend()) {
+    return *found;
+  }
+  if (shaped_.size() >= kMaxShapedTexts) {
+    shaped_.clear();
+  }
+  ShapedText shaped;
+  shaped.width = metrics.horizontalAdvance(text);
+  if (!text.isEmpty()) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The layout puts the baseline at the line's ascent; the runs are moved
+    // so that it lies at y = 0, where a drawn text's reference point is.
+    const qreal baseline = line.isValid() ? line.ascent() : 0;
+    shaped.runs = layout.glyphRuns();
+    for (QGlyphRun& run : shaped.runs) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& position : positions) {
+        position.ry() -= baseline;
+      }
+      run.setPositions(positions);
+    }
+  }
+  return *shaped_.insert(text, std::move(shaped));
+}
+
+QtFontCache& SharedQtFonts() {
+  static QtFontCache cache;
+  return cache;
+}
+
 const QtFontEntry& QtFontCache::Get(const Font& font, int pixelsPerInch) {
   for (Slot& slot : slots_) {
-    if (slot.used && slot.height == font.height && slot.style == font.style &&
-        slot.name == font.name) {
+    if (slot.used && slot.height == font.height && slot.pixelsPerInch == pixelsPerInch &&
+        slot.style == font.style && slot.name == font.name) {
       return slot.entry;
     }
   }
@@ -55,6 +95,7 @@ const QtFontEntry& QtFontCache::Get(const Font& font, int pixelsPerInch) {
   next_ = (next_ + 1) % slots_.size();
   slot.name = font.name;
   slot.height = font.height;
+  slot.pixelsPerInch = pixelsPerInch;
   slot.style = font.style;
   slot.used = true;
   slot.entry = MakeEntry(font, pixelsPerInch);

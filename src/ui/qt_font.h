@@ -1,10 +1,16 @@
 #pragma once
 // Turns the program's font descriptions into Qt fonts, the same way for
-// painting and for measuring, and keeps the last few so a page of text does
-// not build a font per call. Internal to the ui module.
+// painting and for measuring, and keeps them, with the texts already shaped
+// in them, for the whole program: a chart or a page draws the same labels on
+// every paint, and shaping a text costs more than drawing it. Internal to the
+// ui module; one user-interface thread uses it.
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QString>
 #include <array>
 #include <string>
 
@@ -12,29 +18,51 @@
 
 namespace ui {
 
-struct QtFontEntry {
+// A text laid out in one font: its width as the font measures it and the
+// glyphs to draw, placed with the baseline at y = 0.
+struct ShapedText {
+  int width = 0;
+  QList<QGlyphRun> runs;
+};
+
+class QtFontEntry {
+ public:
   QFont font;
   QFontMetrics metrics{QFont()};
   int ascent = 0;
   int descent = 0;
+
+  // The text shaped in this font, kept for the next call with the same text.
+  const ShapedText& Shape(const QString& text) const;
+  int Width(const QString& text) const { return Shape(text).width; }
+
+ private:
+  // Enough for every label of a few charts and pages; past it the texts
+  // start afresh, so the memory stays bounded.
+  static constexpr qsizetype kMaxShapedTexts = 2048;
+  mutable QHash<QString, ShapedText> shaped_;
 };
 
 class QtFontCache {
  public:
-  // The Qt font for a font whose height is in device pixels. A height of 0
-  // means the default 8 points at `pixelsPerInch`.
+  // The Qt font for a font whose height is in device pixels on a device of
+  // `pixelsPerInch`. A height of 0 means the default 8 points there.
   const QtFontEntry& Get(const Font& deviceFont, int pixelsPerInch);
 
  private:
   struct Slot {
     std::string name;
     int height = 0;
+    int pixelsPerInch = 0;
     FontStyle style;
     bool used = false;
     QtFontEntry entry;
   };
-  std::array<Slot, 8> slots_;
+  std::array<Slot, 16> slots_;
   size_t next_ = 0;
 };
+
+// The one cache of the program. An entry stays valid until the next Get.
+QtFontCache& SharedQtFonts();
 
 }  // namespace ui

@@ -32,16 +32,11 @@ class RecordingCanvas::Encoder {
   }
 };
 
-class RecordingCanvas::Measurer {
- public:
-  QtFontCache fonts;
-};
-
 RecordingCanvas::RecordingCanvas(const Options& options)
     : width_(std::clamp(options.width, 1, kMaxPictureSide)),
       height_(std::clamp(options.height, 1, kMaxPictureSide)),
       encoder_(std::make_unique<Encoder>()),
-      measurer_(options.fixedMetrics ? nullptr : std::make_unique<Measurer>()) {
+      fixedMetrics_(options.fixedMetrics) {
   SetFont(Font());
 }
 
@@ -239,10 +234,10 @@ void RecordingCanvas::DeviceDrawImage(const Rect& rect, const QImage& image) {
 
 Size RecordingCanvas::DeviceTextExtent(std::string_view utf8) {
   const Font& font = Device().font;
-  if (measurer_) {
-    const QtFontEntry& entry = measurer_->fonts.Get(font, 96);
+  if (!fixedMetrics_) {
+    const QtFontEntry& entry = SharedQtFonts().Get(font, 96);
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return {entry.metrics.horizontalAdvance(text), entry.ascent + entry.descent};
+    return {entry.Width(text), entry.ascent + entry.descent};
   }
   const int height = font.height == 0 ? 11 : std::abs(font.height);
   const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) {

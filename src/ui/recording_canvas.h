@@ -54,7 +54,6 @@ class RecordingCanvas : public Canvas {
 
  private:
   class Encoder;
-  class Measurer;
 
   void SyncPen();
   void SyncBrush();
@@ -65,7 +64,7 @@ class RecordingCanvas : public Canvas {
   int width_;
   int height_;
   std::unique_ptr<Encoder> encoder_;
-  std::unique_ptr<Measurer> measurer_;  // null with fixed metrics
+  bool fixedMetrics_;
 };
 
 }  // namespace ui
