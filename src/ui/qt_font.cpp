@@ -80,8 +80,10 @@ const ShapedText& QtFontEntry::Shape(const QString& text) const {
 }
 
 QtFontCache& SharedQtFonts() {
-  static QtFontCache cache;
-  return cache;
+  // Never destroyed: Qt fonts must not outlive the application object, and
+  // static destructors run after it is gone.
+  static QtFontCache* const cache = new QtFontCache;
+  return *cache;
 }
 
 const QtFontEntry& QtFontCache::Get(const Font& font, int pixelsPerInch) {
