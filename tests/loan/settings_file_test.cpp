@@ -90,6 +90,9 @@ struct ReadCase {
 
 class ReadSettingsTest : public testing::TestWithParam<ReadCase> {};
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
 TEST_P(ReadSettingsTest, FollowsTheLineRules) {
   const ReadCase& c = GetParam();
   const SettingsLoadResult result = ReadFrom(c.bytes);
