@@ -9,7 +9,9 @@
 //
 // Instructions per paint: run under callgrind with
 //   --toggle-collect='*PaintOnce*' --benchmark_filter=<one benchmark>
-// and divide the collected instructions by the iterations reported.
+// and divide the collected instructions by the calls of the PaintOnce
+// function (callgrind_annotate --tree=calling shows them); the benchmark
+// runs more rounds than the iterations it reports.
 
 #include <benchmark/benchmark.h>
 
