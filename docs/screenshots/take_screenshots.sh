@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Takes docs/screenshots/chart_page_1.png and chart_page_2.png: starts the
-# program (as the README's start command builds it) on a virtual X screen,
-# types 100000 / 8 / 1000, presses "&Berechnung", then shows the two chart
-# pages one after the other and captures the window each time.
-#   docs/screenshots/take_chart_pages.sh [program]
+# Takes the screenshots in docs/screenshots/: starts the program as the
+# README's start command builds it (build/src/app/kalvo-kredit) on a virtual
+# X screen, types 100000 / 8 / 1000, presses "&Berechnung" and captures the
+# window on the table page (main_window.png) and on both chart pages
+# (chart_page_1.png, chart_page_2.png).
+#   docs/screenshots/take_screenshots.sh [program]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 program=${1:-build/src/app/kalvo-kredit}
-display=:${KK_SCREENSHOT_DISPLAY:-96}
+display=:${KK_SCREENSHOT_DISPLAY:-97}
 
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp &
 xvfb=$!
-trap 'kill "$program_pid" "$xvfb" 2>/dev/null || true' EXIT
+program_pid=""
+trap 'kill $program_pid "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 sleep 1
 "$program" &
@@ -26,6 +28,12 @@ done
 [[ -n $window ]] || { echo "main window did not appear" >&2; exit 1; }
 sleep 0.5
 
+capture() {
+  import -window "$window" "docs/screenshots/$1.png"
+  echo "saved docs/screenshots/$1.png"
+}
+
+# The focus starts in the amount field; Tab walks to the rate and payment.
 xdotool type --window "$window" --delay 20 "100000"
 xdotool key --window "$window" Tab
 xdotool type --window "$window" --delay 20 "8"
@@ -33,6 +41,7 @@ xdotool key --window "$window" Tab
 xdotool type --window "$window" --delay 20 "1000"
 xdotool key --window "$window" Tab space
 sleep 1
+capture main_window
 
 # The page tabs sit at the bottom of the window: click into the table,
 # then Ctrl+Tab moves to the next page.
@@ -41,6 +50,5 @@ xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - 80)) click 1
 for page in 1 2; do
   xdotool key --window "$window" ctrl+Tab
   sleep 0.7
-  import -window "$window" "docs/screenshots/chart_page_$page.png"
-  echo "saved docs/screenshots/chart_page_$page.png"
+  capture "chart_page_$page"
 done
