@@ -4,23 +4,15 @@
 // character half as wide as the font is high, the cell as high as the font)
 // and counts its repaint requests.
 
-#include <QApplication>
-
 #include <memory>
 
 #include "chart/custom_chart.h"
+#include "support/test_application.h"
 #include "ui/recording_canvas.h"
 
 namespace chart {
 
-inline void EnsureApplication() {
-  if (QCoreApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "chart_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
+inline void EnsureApplication() { ui::TestApplication(); }
 
 class TestChart : public TChart {
  public:
