@@ -2,11 +2,11 @@
 
 namespace app {
 
-const ChartPageSpec kChart1Page{"Chart1",  "Darstellung des Kredits und der gesamten Zinsen",
+const ChartPageSetup kChart1Page{"Chart1",  "Darstellung des Kredits und der gesamten Zinsen",
                                 "Beträge", "Series1",
                                 "Kredit",  "Series2",
                                 "Zinsen"};
-const ChartPageSpec kChart2Page{"Chart2",          "grafische Darstellung der Tilgung und Zinsen",
+const ChartPageSetup kChart2Page{"Chart2",          "grafische Darstellung der Tilgung und Zinsen",
                                 "Beträge im Jahr", "LineSeries1",
                                 "Tilgung",         "LineSeries2",
                                 "Zinsen"};
@@ -35,14 +35,14 @@ void SetUpSeries(chart::TLineSeries& series, const char* name, const char* title
 
 }  // namespace
 
-LoanChart::LoanChart(const ChartPageSpec& spec) {
-  Chart.SetName(spec.chartName);
+LoanChart::LoanChart(const ChartPageSetup& setup) {
+  Chart.SetName(setup.chartName);
   Chart.SetBevelOuter(chart::TPanelBevel::bvNone);
   // The program is German: amounts read 100.000 whatever the machine's
   // locale says.
   Chart.SetSeparators({".", ","});
   Chart.SetBounds(0, 0, 592, 254);
-  Chart.Title.SetText({spec.title});
+  Chart.Title.SetText({setup.title});
   ui::Font foot = ui::MakeFont("Arial", 8, chart::clRed);
   foot.height = -11;
   foot.style.italic = true;
@@ -50,12 +50,12 @@ LoanChart::LoanChart(const ChartPageSpec& spec) {
   Chart.LeftWall.SetColor(0x0080FFFF);
   Chart.BottomWall.SetColor(chart::clWhite);
   Chart.BottomAxis.Title.SetCaption("Zeit in Jahren");
-  Chart.LeftAxis.Title.SetCaption(spec.leftAxisTitle);
+  Chart.LeftAxis.Title.SetCaption(setup.leftAxisTitle);
 
-  SetUpSeries(Series0, spec.series0Name, spec.series0Title, chart::clRed);
+  SetUpSeries(Series0, setup.series0Name, setup.series0Title, chart::clRed);
   // Without visible marks the style shows nowhere; the pages keep it.
   Series0.Marks.SetStyle(chart::TSeriesMarksStyle::smsLabelPercent);
-  SetUpSeries(Series1, spec.series1Name, spec.series1Title, chart::clGreen);
+  SetUpSeries(Series1, setup.series1Name, setup.series1Title, chart::clGreen);
   Series0.SetParentChart(&Chart);
   Series1.SetParentChart(&Chart);
 }

@@ -10,7 +10,7 @@
 namespace app {
 
 // What differs between the two chart pages.
-struct ChartPageSpec {
+struct ChartPageSetup {
   const char* chartName;
   const char* title;
   const char* leftAxisTitle;
@@ -20,12 +20,12 @@ struct ChartPageSpec {
   const char* series1Title;
 };
 
-extern const ChartPageSpec kChart1Page;
-extern const ChartPageSpec kChart2Page;
+extern const ChartPageSetup kChart1Page;
+extern const ChartPageSetup kChart2Page;
 
 class LoanChart {
  public:
-  explicit LoanChart(const ChartPageSpec& spec);
+  explicit LoanChart(const ChartPageSetup& setup);
   LoanChart(const LoanChart&) = delete;
   LoanChart& operator=(const LoanChart&) = delete;
 
