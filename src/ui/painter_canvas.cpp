@@ -5,27 +5,22 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <algorithm>
 
 #include "ui/qt_font.h"
+#include "ui/raster_image.h"
 
 namespace ui {
 
 namespace {
 
-// Dash patterns of one-pixel styled lines, in pixels (on, off, ...).
+// Qt's form of the dash pattern of a one-pixel styled line.
 QList<qreal> DashPattern(PenStyle style) {
-  switch (style) {
-    case PenStyle::Dash:
-      return {18, 6};
-    case PenStyle::Dot:
-      return {3, 3};
-    case PenStyle::DashDot:
-      return {9, 6, 3, 6};
-    case PenStyle::DashDotDot:
-      return {9, 3, 3, 3, 3, 3};
-    default:
-      return {};
+  QList<qreal> pattern;
+  for (const int length : PenDashes(style)) {
+    pattern.append(length);
   }
+  return pattern;
 }
 
 Qt::BrushStyle QtBrushStyle(BrushStyle style) {
@@ -57,6 +52,15 @@ bool IsRaster(const QPaintDevice& device) {
 
 // Outline and fill rectangle of a figure whose right and bottom are excluded.
 QRect FigureRect(const Rect& r) { return QRect(r.left, r.top, r.Width() - 1, r.Height() - 1); }
+
+// Coordinates the direct writer takes: far beyond any image, yet small
+// enough that its integer arithmetic cannot overflow.
+bool InRasterRange(std::span<const Point> points) {
+  constexpr int kLimit = 1 << 20;
+  return std::all_of(points.begin(), points.end(), [](const Point& p) {
+    return p.x > -kLimit && p.x < kLimit && p.y > -kLimit && p.y < kLimit;
+  });
+}
 
 QColor ToQColor(TColor color, bool monochrome) {
   const TColor rgb = monochrome ? MonochromeOf(color) : ColorToRGB(color);
@@ -223,6 +227,12 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, const Options& options)
     ppiX_ = device.logicalDpiX();
     ppiY_ = device.logicalDpiY();
   }
+  if (device.devType() == QInternal::Image && painter_->isActive()) {
+    QImage& image = static_cast<QImage&>(device);
+    if (RasterImage::Supports(image)) {
+      raster_ = std::make_unique<RasterImage>(image);
+    }
+  }
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, false);
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -230,6 +240,7 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, const Options& options)
 }
 
 PainterCanvas::~PainterCanvas() {
+  raster_.reset();
   if (painter_->isActive()) {
     painter_->end();
   }
@@ -237,25 +248,115 @@ PainterCanvas::~PainterCanvas() {
 
 Size PainterCanvas::DeviceSize() const { return {device_.width(), device_.height()}; }
 
+// ---- Direct drawing on images ---------------------------------------------------
+
+RasterImage* PainterCanvas::Raster(const DeviceState& state) {
+  if (!raster_ || !painter_->transform().isIdentity() || !raster_->Current()) {
+    return nullptr;
+  }
+  if (state.clip->id == rasterClipId_) {
+    return raster_.get();
+  }
+  rasterClipId_ = state.clip->id;
+  // Drawing often switches between two clips (a figure's own and the
+  // clip around it): the one before is kept as the spare.
+  if (state.clip->shapes != rasterClipShapes_) {
+    raster_->SwapClip();
+    std::swap(rasterClipShapes_, spareClipShapes_);
+  }
+  if (state.clip->shapes != rasterClipShapes_) {
+    rasterClipShapes_ = state.clip->shapes;
+    raster_->ClipToImage();
+    for (const ClipShape& shape : rasterClipShapes_) {
+      if (shape.isPolygon) {
+        raster_->Clip().IntersectPolygon(shape.polygon);
+      } else {
+        raster_->Clip().IntersectRect(shape.rect);
+      }
+    }
+  }
+  return raster_.get();
+}
+
+bool PainterCanvas::RasterFigure(const DeviceState& state) {
+  const Pen& pen = state.pen;
+  const bool brushOk = state.brush.style == BrushStyle::Solid || state.brush.style == BrushStyle::Clear;
+  // The gaps of a not-xor styled pen over an opaque background are left to
+  // the painter.
+  const bool penOk = pen.style == PenStyle::Clear ||
+                     (pen.width <= 1 && !(pen.mode == PenMode::NotXor && !PenDashes(pen.style).empty() &&
+                                          state.backgroundMode == BackgroundMode::Opaque));
+  return brushOk && penOk;
+}
+
+void PainterCanvas::RasterLines(RasterImage& raster, const DeviceState& state,
+                                std::span<const Point> points, bool closed) {
+  if (state.pen.style == PenStyle::Clear) {
+    return;
+  }
+  RasterImage::LineStyle style;
+  style.color = applied_->Color(state.pen.color).rgba();
+  style.op = state.pen.mode == PenMode::NotXor ? RasterImage::Op::NotXor : RasterImage::Op::Copy;
+  style.dashes = PenDashes(state.pen.style);
+  style.paintGaps = !style.dashes.empty() && state.backgroundMode == BackgroundMode::Opaque;
+  style.gapColor = applied_->Color(state.backgroundColor).rgba();
+  raster.Lines(points, closed, style);
+}
+
 // ---- Primitives ------------------------------------------------------------------
 
 void PainterCanvas::DevicePolyline(std::span<const Point> points) {
-  applied_->Figure(Device());
+  const DeviceState& state = Device();
+  if (RasterImage* raster = Raster(state); raster && RasterFigure(state) && raster->LinesFit(points)) {
+    RasterLines(*raster, state, points, false);
+    return;
+  }
+  applied_->Figure(state);
   painter_->drawPolyline(applied_->Polygon(points));
 }
 
+bool PainterCanvas::RasterPolygon(std::span<const Point> points, FillRule rule) {
+  const DeviceState& state = Device();
+  RasterImage* raster = Raster(state);
+  if (raster == nullptr || !RasterFigure(state) || !InRasterRange(points) ||
+      (state.pen.style != PenStyle::Clear && !raster->LinesFit(points))) {
+    return false;
+  }
+  // The pen mode applies to the fill as well as to the outline.
+  if (state.brush.style == BrushStyle::Solid) {
+    raster->FillPolygon(points, rule, applied_->Color(state.brush.color).rgba(),
+                        state.pen.mode == PenMode::NotXor ? RasterImage::Op::NotXor
+                                                          : RasterImage::Op::Copy);
+  }
+  RasterLines(*raster, state, points, true);
+  return true;
+}
+
 void PainterCanvas::DevicePolygon(std::span<const Point> points, FillRule rule) {
-  applied_->Figure(Device());
+  if (RasterPolygon(points, rule)) {
+    return;
+  }
+  const DeviceState& state = Device();
+  applied_->Figure(state);
   painter_->drawPolygon(applied_->Polygon(points),
                         rule == FillRule::Alternate ? Qt::OddEvenFill : Qt::WindingFill);
 }
 
 void PainterCanvas::DeviceRectangle(const Rect& rect) {
   const DeviceState& state = Device();
-  applied_->Figure(state);
   if (rect.Width() < 1 || rect.Height() < 1) {
     return;
   }
+  // The outline runs on l..r-1 and t..b-1, the fill covers l..r-2 and
+  // t..b-2 (see FigureRect): both are the polygon of the outline's corners.
+  const Point corners[] = {{rect.left, rect.top},
+                           {rect.right - 1, rect.top},
+                           {rect.right - 1, rect.bottom - 1},
+                           {rect.left, rect.bottom - 1}};
+  if (rect.Width() >= 2 && rect.Height() >= 2 && RasterPolygon(corners, FillRule::Alternate)) {
+    return;
+  }
+  applied_->Figure(state);
   if (state.pen.style == PenStyle::Clear || state.pen.width <= 1) {
     // With a one-pixel pen the outline runs on l..r-1; without a pen the
     // fill covers l..r-2: the same Qt rectangle gives both.
@@ -274,6 +375,11 @@ void PainterCanvas::DeviceRectangle(const Rect& rect) {
 
 void PainterCanvas::DeviceFillRect(const Rect& rect) {
   const DeviceState& state = Device();
+  if (RasterImage* raster = Raster(state); raster && state.brush.style == BrushStyle::Solid &&
+                                           !rect.IsEmpty()) {
+    raster->FillRect(rect, applied_->Color(state.brush.color).rgba());
+    return;
+  }
   applied_->Copy(state);
   painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
                      QBrush(applied_->Color(state.brush.color), QtBrushStyle(state.brush.style)));

@@ -5,10 +5,15 @@
 // Not-xor pens need a raster device (widget, image); on a printer or PDF
 // they paint as copy pens.
 //
+// On a 32-bit image the common primitives (solid fills, polygons, one-pixel
+// lines) are drawn straight into the image's rows (see raster_image.h);
+// everything else goes through the painter, with the same pixels.
+//
 // Resolution: widgets and images count 96 pixels per inch (the screen);
 // printers and PDF writers report their own resolution.
 
 #include <memory>
+#include <vector>
 
 #include "ui/canvas.h"
 
@@ -16,6 +21,8 @@ class QPaintDevice;
 class QPainter;
 
 namespace ui {
+
+class RasterImage;
 
 class PainterCanvas : public Canvas {
  public:
@@ -54,9 +61,26 @@ class PainterCanvas : public Canvas {
  private:
   class Applied;
 
+  // The direct image writer with its clip brought up to date, or null when
+  // the painter must draw (not a 32-bit image, or a transformed painter).
+  RasterImage* Raster(const DeviceState& state);
+  // Draws the lines with the one-pixel pen directly.
+  void RasterLines(RasterImage& raster, const DeviceState& state, std::span<const Point> points,
+                   bool closed);
+  // Draws the filled and outlined polygon directly; false when the painter
+  // must draw it.
+  bool RasterPolygon(std::span<const Point> points, FillRule rule);
+  // Whether the direct writer can draw the pen and brush of a figure.
+  static bool RasterFigure(const DeviceState& state);
+
   QPaintDevice& device_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<Applied> applied_;
+  std::unique_ptr<RasterImage> raster_;
+  uint64_t rasterClipId_ = ~uint64_t{0};  // none applied yet
+  // The shapes of the direct writer's clip and of its spare.
+  std::vector<ClipShape> rasterClipShapes_;
+  std::vector<ClipShape> spareClipShapes_;
   int ppiX_ = 96;
   int ppiY_ = 96;
 };

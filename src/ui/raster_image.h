@@ -1,0 +1,91 @@
+#pragma once
+// ui::RasterImage: draws the canvas' common primitives (solid fills, filled
+// polygons, one-pixel lines, solid or dashed) straight into the rows of a
+// 32-bit image, within a clip of spans, by the rules of raster_spans.h.
+// The painter canvas uses it for off-screen images, where Qt's general
+// rasterizer costs many times more for the same pixels.
+//
+// The image's pixel buffer is taken once, while a painter is active on it:
+// Qt deep-copies an image being painted on instead of sharing it, so the
+// buffer stays the painter's own and both may write to it in turn.
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "ui/raster_spans.h"
+
+class QImage;
+
+namespace ui {
+
+// Dash patterns of one-pixel styled lines, in pixels (on, off, ...); empty
+// for solid lines.
+std::span<const int> PenDashes(PenStyle style);
+
+class RasterImage {
+ public:
+  // Copy writes the colour; NotXor writes NOT(colour XOR pixel), alpha kept.
+  enum class Op : uint8_t { Copy, NotXor };
+
+  struct LineStyle {
+    uint32_t color = 0;  // 0xAARRGGBB
+    Op op = Op::Copy;
+    std::span<const int> dashes = {};  // empty: solid
+    // Gaps of a dashed line take this colour (copied) when set.
+    bool paintGaps = false;
+    uint32_t gapColor = 0;
+  };
+
+  // True for the formats this class writes: 32-bit RGB and ARGB (either
+  // premultiplied or not; opaque colours look the same in both).
+  static bool Supports(const QImage& image);
+
+  // The image must be supported, have a painter active on it and outlive
+  // this object.
+  explicit RasterImage(QImage& image);
+
+  // False once the image no longer holds the buffer taken at construction.
+  bool Current() const;
+
+  // The clip, in device pixels; the whole image after construction.
+  ClipSpans& Clip() { return clip_; }
+  void ClipToImage();
+  // Exchanges the clip with a spare one (the whole image at first), so a
+  // caller switching between two clips builds each only once.
+  void SwapClip() { std::swap(clip_, spareClip_); }
+
+  void FillSpans(std::span<const RowSpan> spans, uint32_t color, Op op);
+  void FillRect(const Rect& rect, uint32_t color);
+  void FillPolygon(std::span<const Point> points, FillRule rule, uint32_t color, Op op);
+  // Lines through the points (see LineTracer); closed adds the line from
+  // the last point back to the first. A dash pattern runs on from one line
+  // to the next.
+  void Lines(std::span<const Point> points, bool closed, const LineStyle& style);
+  // Whether Lines draws the painter's pixels for these points: the painter
+  // cuts lines at a pixel beyond the image first, which moves their pixels.
+  bool LinesFit(std::span<const Point> points) const;
+
+ private:
+  void Span(int y, int left, int right, uint32_t color, Op op);
+  // The run's pixels, those whose dash position is on (all without dashes).
+  void Run(const LineRun& run, uint32_t color, Op op, std::span<const uint8_t> dashOn);
+
+  const QImage& image_;
+  uint32_t* bits_;
+  int stride_;  // in pixels
+  int width_;
+  int height_;
+  ClipSpans clip_;
+  ClipSpans spareClip_;
+  std::vector<RowSpan> spans_;
+  PolygonScanner scanner_;
+  LineTracer tracer_;
+  std::vector<LineRun> runs_;
+  std::vector<uint8_t> dashOn_;  // per dash position: 1 on, 0 gap
+  std::vector<uint32_t> filledRow_;
+  uint32_t filledColor_ = 0;
+};
+
+}  // namespace ui

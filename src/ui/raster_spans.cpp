@@ -1,0 +1,311 @@
+#include "ui/raster_spans.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ui {
+
+// ---- PolygonScanner --------------------------------------------------------------
+
+// An edge's crossing with a row's centre line, X = x0 + (y + 1/2 - y0) * dx / dy,
+// is kept in 16.16 fixed point with the slope truncated, the painter's way,
+// so that both agree where a pixel centre lies (almost) on an edge; the
+// first pixel right of the edge is floor(X + 1/2).
+void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top, int bottom,
+                          std::vector<RowSpan>& out) {
+  out.clear();
+  edges_.clear();
+  const size_t n = points.size();
+  int first = bottom;
+  int last = top;
+  for (size_t i = 0; i < n; ++i) {
+    Point a = points[i];
+    Point b = points[(i + 1) % n];
+    if (a.y == b.y) {
+      continue;
+    }
+    const int winding = a.y < b.y ? 1 : -1;
+    if (winding < 0) {
+      std::swap(a, b);
+    }
+    const auto slope = static_cast<int64_t>(static_cast<double>(b.x - a.x) / (b.y - a.y) * 65536.0);
+    edges_.push_back({a.y, b.y, static_cast<int64_t>(a.x) * 65536 + 32768 + ((slope * 32768) >> 16),
+                      slope, winding});
+    first = std::min(first, a.y);
+    last = std::max(last, b.y);
+  }
+  first = std::max(first, top);
+  last = std::min(last, bottom);
+  if (first >= last) {
+    return;
+  }
+  std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+  active_.clear();
+  size_t next = 0;
+  for (int y = first; y < last; ++y) {
+    while (next < edges_.size() && edges_[next].y0 <= y) {
+      active_.push_back(&edges_[next++]);
+    }
+    std::erase_if(active_, [y](const Edge* e) { return e->y1 <= y; });
+    crossings_.clear();
+    for (const Edge* e : active_) {
+      crossings_.push_back({static_cast<int>((e->x + (y - e->y0) * e->slope) >> 16), e->winding});
+    }
+    // Few crossings per row: insertion sort.
+    for (size_t i = 1; i < crossings_.size(); ++i) {
+      for (size_t j = i; j > 0 && crossings_[j].x < crossings_[j - 1].x; --j) {
+        std::swap(crossings_[j], crossings_[j - 1]);
+      }
+    }
+    int winding = 0;
+    for (size_t i = 0; i + 1 < crossings_.size(); ++i) {
+      winding += rule == FillRule::Alternate ? 1 : crossings_[i].winding;
+      const bool inside = rule == FillRule::Alternate ? (winding & 1) != 0 : winding != 0;
+      if (inside && crossings_[i].x < crossings_[i + 1].x) {
+        if (!out.empty() && out.back().y == y && out.back().right == crossings_[i].x) {
+          out.back().right = crossings_[i + 1].x;  // winding spans that touch
+        } else {
+          out.push_back({y, crossings_[i].x, crossings_[i + 1].x});
+        }
+      }
+    }
+  }
+}
+
+// ---- LineTracer ---------------------------------------------------------------------
+
+namespace {
+
+// Directions of a line along its major axis; the masks pick the axis.
+enum Direction : int {
+  kTopToBottom = 1,
+  kBottomToTop = 2,
+  kLeftToRight = 4,
+  kRightToLeft = 8,
+  kVerticalMask = 3,
+  kHorizontalMask = 12,
+};
+
+// One line set up along its major axis u (x or y) with minor axis v, the
+// ends ordered so that u grows; coordinates in 26.6, v in 16.16. The caps
+// (which only a line turning back gets) are in that order too.
+struct Setup {
+  bool yMajor;
+  bool swapped;
+  int direction;
+  int64_t start;  // the start on the major axis, 26.6
+  int64_t u;      // first pixel on the major axis
+  int64_t uEnd;   // one past the last
+  int64_t v;      // minor position of the first pixel, 16.16
+  int64_t vStep;  // per pixel, 16.16
+};
+
+Setup SetUp(Point from, Point to, bool capBegin, bool capEnd) {
+  Setup s{};
+  s.yMajor = std::abs(to.x - from.x) < std::abs(to.y - from.y);
+  int64_t u1 = 64 * static_cast<int64_t>(s.yMajor ? from.y : from.x);
+  int64_t v1 = 64 * static_cast<int64_t>(s.yMajor ? from.x : from.y);
+  int64_t u2 = 64 * static_cast<int64_t>(s.yMajor ? to.y : to.x);
+  int64_t v2 = 64 * static_cast<int64_t>(s.yMajor ? to.x : to.y);
+  s.swapped = u1 > u2;
+  if (s.swapped) {
+    std::swap(u1, u2);
+    std::swap(v1, v2);
+  }
+  s.direction = s.yMajor ? (s.swapped ? kBottomToTop : kTopToBottom)
+                         : (s.swapped ? kRightToLeft : kLeftToRight);
+  s.vStep = u2 == u1 ? 0 : (v2 - v1) * 65536 / (u2 - u1);
+  s.v = v1 * 1024;
+  if (capBegin) {
+    u1 -= 32;
+    s.v -= s.vStep >> 1;
+  }
+  if (capEnd) {
+    u2 += 32;
+  }
+  s.start = u1;
+  s.u = (u1 + 32) >> 6;
+  s.uEnd = (u2 + 32) >> 6;
+  return s;
+}
+
+Point ToPoint(bool yMajor, int64_t u, int64_t vFixed) {
+  const int v = static_cast<int>(vFixed >> 16);
+  return yMajor ? Point{v, static_cast<int>(u)} : Point{static_cast<int>(u), v};
+}
+
+}  // namespace
+
+void LineTracer::BeginOpen() {
+  hasLast_ = false;
+  patternPosition_ = 0;
+  lastDirection_ = 0;
+}
+
+void LineTracer::BeginClosed(Point closingFrom, Point start) {
+  BeginOpen();
+  Setup s = SetUp(closingFrom, start, false, false);
+  if (s.u == s.uEnd) {
+    return;
+  }
+  s.v += ((s.vStep > 0 ? 32 : 0) * s.vStep) >> 6;
+  hasLast_ = true;
+  lastPixel_ = s.swapped ? ToPoint(s.yMajor, s.u, s.v)
+                         : ToPoint(s.yMajor, s.uEnd - 1, s.v + (s.uEnd - s.u - 1) * s.vStep);
+  lastDirection_ = s.direction;
+  lastAxisAligned_ = std::abs(s.vStep) < (1 << 14);
+}
+
+void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
+  const bool yMajor = std::abs(to.x - from.x) < std::abs(to.y - from.y);
+  const int direction = yMajor ? (to.y < from.y ? kBottomToTop : kTopToBottom)
+                               : (to.x < from.x ? kRightToLeft : kLeftToRight);
+  // Turning back along the same axis widens the line by its cap.
+  const bool turnsBack = (lastDirection_ ^ (yMajor ? kVerticalMask : kHorizontalMask)) == direction;
+  const bool swapped = direction == kBottomToTop || direction == kRightToLeft;
+  Setup s = SetUp(from, to, turnsBack && !swapped, turnsBack && swapped);
+  const bool capBegin = turnsBack && !swapped;
+  const int lastMajor = yMajor ? lastPixel_.y : lastPixel_.x;
+  if (capBegin && hasLast_ && lastMajor == s.u + 1) {
+    ++s.u;
+  }
+  if (s.u == s.uEnd) {
+    return;
+  }
+  const int64_t round = s.vStep > 0 ? 32 : 0;
+  s.v += ((s.u * 64) + round - s.start) * s.vStep >> 6;
+  Point first = ToPoint(yMajor, s.u, s.v);
+  Point last = ToPoint(yMajor, s.uEnd - 1, s.v + (s.uEnd - s.u - 1) * s.vStep);
+  if (swapped) {
+    std::swap(first, last);
+  }
+  const bool axisAligned = std::abs(s.vStep) < (1 << 14);
+  if (hasLast_) {
+    const int dx = std::abs(lastPixel_.x - first.x);
+    const int dy = std::abs(lastPixel_.y - first.y);
+    const int dMajor = yMajor ? dy : dx;
+    const int dMinor = yMajor ? dx : dy;
+    if (first == lastPixel_) {
+      if (swapped) {
+        --s.uEnd;
+      } else {
+        ++s.u;
+        s.v += s.vStep;
+      }
+    } else if (lastDirection_ != direction &&
+               ((axisAligned && lastAxisAligned_ && dx != 0 && dy != 0) || dx > 1 || dy > 1)) {
+      if (swapped) {
+        ++s.uEnd;
+      } else {
+        --s.u;
+        s.v -= s.vStep;
+      }
+    } else if (lastDirection_ == direction && dMinor <= 1 && dMajor > 1) {
+      s.v += s.vStep >> 1;
+      const int64_t v = swapped ? s.v : s.v + (s.uEnd - s.u - 1) * s.vStep;
+      (yMajor ? last.x : last.y) = static_cast<int>(v >> 16);
+    }
+  }
+  lastDirection_ = direction;
+  lastAxisAligned_ = axisAligned;
+  hasLast_ = true;
+  lastPixel_ = last;
+  // At least one pixel, even where dropping a doubled pixel left none: the
+  // painter does so too. The dash pattern moves on by the line's length.
+  const int64_t length = s.uEnd - s.u;
+  out.push_back({yMajor, swapped, static_cast<int>(s.u), static_cast<int>(std::max<int64_t>(length, 1)),
+                 s.v, s.vStep, swapped ? patternPosition_ + length - 1 : patternPosition_});
+  patternPosition_ += length;
+}
+
+// ---- ClipSpans ---------------------------------------------------------------------
+
+void ClipSpans::Reset(int width, int height) {
+  width_ = std::max(0, width);
+  top_ = 0;
+  bottom_ = width_ > 0 ? std::max(0, height) : 0;
+  spans_.clear();
+  rowStart_.clear();
+  for (int y = top_; y < bottom_; ++y) {
+    rowStart_.push_back(static_cast<uint32_t>(spans_.size()));
+    spans_.push_back({y, 0, width_});
+  }
+  rowStart_.push_back(static_cast<uint32_t>(spans_.size()));
+  isRect_ = true;
+  left_ = 0;
+  right_ = width_;
+}
+
+std::span<const RowSpan> ClipSpans::Row(int y) const {
+  const auto row = static_cast<size_t>(y - top_);
+  return std::span<const RowSpan>(spans_).subspan(rowStart_[row], rowStart_[row + 1] - rowStart_[row]);
+}
+
+bool ClipSpans::SpansContain(int x, int y) const {
+  if (y < top_ || y >= bottom_) {
+    return false;
+  }
+  for (const RowSpan& s : Row(y)) {
+    if (x < s.right) {
+      return x >= s.left;
+    }
+  }
+  return false;
+}
+
+void ClipSpans::IntersectRect(const Rect& rect) {
+  scratch_.clear();
+  if (rect.left < rect.right) {
+    for (int y = std::max(rect.top, top_); y < std::min(rect.bottom, bottom_); ++y) {
+      scratch_.push_back({y, rect.left, rect.right});
+    }
+  }
+  Narrow(scratch_);
+}
+
+void ClipSpans::IntersectPolygon(std::span<const Point> points) {
+  scanner_.Scan(points, FillRule::Alternate, top_, bottom_, scratch_);
+  Narrow(scratch_);
+}
+
+// Keeps what lies both in the region and in the shape's spans (row order).
+void ClipSpans::Narrow(const std::vector<RowSpan>& shape) {
+  std::vector<RowSpan> spans;
+  std::vector<uint32_t> rowStart;
+  const int top = shape.empty() ? top_ : std::max(top_, shape.front().y);
+  const int bottom = shape.empty() ? top : std::min(bottom_, shape.back().y + 1);
+  size_t k = 0;
+  for (int y = top; y < bottom; ++y) {
+    rowStart.push_back(static_cast<uint32_t>(spans.size()));
+    while (k < shape.size() && shape[k].y < y) {
+      ++k;
+    }
+    size_t rowEnd = k;
+    while (rowEnd < shape.size() && shape[rowEnd].y == y) {
+      ++rowEnd;
+    }
+    for (const RowSpan& s : Row(y)) {
+      for (size_t j = k; j < rowEnd; ++j) {
+        const int left = std::max(s.left, shape[j].left);
+        const int right = std::min(s.right, shape[j].right);
+        if (left < right) {
+          spans.push_back({y, left, right});
+        }
+      }
+    }
+    k = rowEnd;
+  }
+  rowStart.push_back(static_cast<uint32_t>(spans.size()));
+  top_ = top;
+  bottom_ = std::max(top, bottom);
+  spans_ = std::move(spans);
+  rowStart_ = std::move(rowStart);
+  isRect_ = spans_.size() == static_cast<size_t>(bottom_ - top_) &&
+            std::all_of(spans_.begin(), spans_.end(), [this](const RowSpan& span) {
+              return span.left == spans_.front().left && span.right == spans_.front().right;
+            });
+  left_ = spans_.empty() ? 0 : spans_.front().left;
+  right_ = spans_.empty() ? 0 : spans_.front().right;
+}
+
+}  // namespace ui

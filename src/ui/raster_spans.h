@@ -1,0 +1,141 @@
+#pragma once
+// Scanline geometry for drawing straight into 32-bit image rows: the pixels
+// of a filled polygon, of a one-pixel line and of a clip region, as
+// horizontal spans. The rules are the canvas' classic ones:
+//  - a polygon covers the pixels whose centre lies inside it (even-odd or
+//    winding); a centre exactly on an edge belongs to the pixel when the
+//    edge is a left or top edge, not when it is a right or bottom edge;
+//  - a one-pixel line follows the painter's aliased rule (LineTracer).
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "ui/canvas.h"
+
+namespace ui {
+
+// Pixels left..right-1 of row y.
+struct RowSpan {
+  int y = 0;
+  int left = 0;
+  int right = 0;
+  friend bool operator==(const RowSpan&, const RowSpan&) = default;
+};
+
+// The spans of polygons, keeping its buffers from one polygon to the next.
+class PolygonScanner {
+ public:
+  // Replaces `out` with the spans of the polygon (closed, any orientation)
+  // on rows top..bottom-1, in row order and left to right within a row.
+  void Scan(std::span<const Point> points, FillRule rule, int top, int bottom,
+            std::vector<RowSpan>& out);
+
+ private:
+  // An edge on rows y0..y1-1: x is its crossing on row y0 as a pixel
+  // boundary in 16.16, moving by slope per row.
+  struct Edge {
+    int y0;
+    int y1;
+    int64_t x;
+    int64_t slope;
+    int winding;  // +1 where the polygon runs down along it, -1 up
+  };
+  struct Crossing {
+    int x;
+    int winding;
+  };
+  std::vector<Edge> edges_;
+  std::vector<Edge*> active_;
+  std::vector<Crossing> crossings_;
+};
+
+// A traced line: `count` pixels along the major axis from u; the minor
+// coordinate of pixel k is (v + k * vStep) >> 16 (16.16 fixed point).
+// Dash positions count from the figure's start along the line's own
+// direction: pixel k lies at phase + k, or at phase - k when the line runs
+// towards smaller u (`reversed`).
+struct LineRun {
+  bool yMajor = false;
+  bool reversed = false;
+  int u = 0;
+  int count = 0;
+  int64_t v = 0;
+  int64_t vStep = 0;
+  int64_t phase = 0;  // dash position of pixel 0
+
+  Point Pixel(int k) const {
+    const int minor = static_cast<int>((v + k * vStep) >> 16);
+    return yMajor ? Point{minor, u + k} : Point{u + k, minor};
+  }
+};
+
+// Traces connected one-pixel lines by the painter's aliased line rule, so
+// both draw the same pixels: along the line's major axis every pixel from
+// the smaller end's up to the larger end's, the larger end left out (for a
+// line drawn left to right or downwards, its end pixel); on the minor axis
+// the line's position half a pixel on (16.16 fixed point, floored) when it
+// rises along the major axis, its position at the pixel when it falls.
+// Where one line meets the next, a pixel drawn twice is dropped and a
+// diagonal gap gets a pixel.
+class LineTracer {
+ public:
+  // Starts an open figure.
+  void BeginOpen();
+  // Starts a closed figure: the line from `closingFrom` back to `start`
+  // counts as drawn just before the first line.
+  void BeginClosed(Point closingFrom, Point start);
+  // Appends the line's pixels to `out` (nothing for a line to its start).
+  void Line(Point from, Point to, std::vector<LineRun>& out);
+
+ private:
+  bool hasLast_ = false;
+  Point lastPixel_;
+  int lastDirection_ = 0;
+  bool lastAxisAligned_ = false;
+  int64_t patternPosition_ = 0;
+};
+
+// A clip region as spans per row of a device: the intersection of
+// rectangles and even-odd polygons, or the whole device.
+class ClipSpans {
+ public:
+  // The whole device of the given size.
+  void Reset(int width, int height);
+  // Narrows the region to the rectangle (right and bottom excluded).
+  void IntersectRect(const Rect& rect);
+  // Narrows the region to the even-odd polygon.
+  void IntersectPolygon(std::span<const Point> points);
+
+  // Rows top..bottom-1 may hold spans; every other row is empty.
+  int Top() const { return top_; }
+  int Bottom() const { return bottom_; }
+  // The spans of row y (top <= y < bottom), sorted and disjoint.
+  std::span<const RowSpan> Row(int y) const;
+  bool Contains(int x, int y) const {
+    if (isRect_) {
+      return x >= left_ && x < right_ && y >= top_ && y < bottom_;
+    }
+    return SpansContain(x, y);
+  }
+
+ private:
+  bool SpansContain(int x, int y) const;
+  void Narrow(const std::vector<RowSpan>& shape);
+
+  int width_ = 0;
+  // Every row top..bottom-1 holds the one span left..right.
+  bool isRect_ = false;
+  int left_ = 0;
+  int right_ = 0;
+  int top_ = 0;
+  int bottom_ = 0;
+  // Spans of all rows in row order; rowStart_[y - top_] indexes the first
+  // span of row y, rowStart_[y - top_ + 1] the end.
+  std::vector<RowSpan> spans_;
+  std::vector<uint32_t> rowStart_;
+  std::vector<RowSpan> scratch_;
+  PolygonScanner scanner_;
+};
+
+}  // namespace ui
