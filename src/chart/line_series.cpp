@@ -34,20 +34,35 @@ bool InsidePolygon(std::span<const ui::Point> polygon, int x, int y) {
   return inside;
 }
 
-// Inside the convex polygon and at least `margin` pixels from each edge.
-bool InsideConvex(std::span<const ui::Point> polygon, ui::Point p, int margin) {
+// +1 when the polygon runs counter-clockwise in these coordinates, -1 else.
+double Orientation(std::span<const ui::Point> polygon) {
   long long area = 0;
   for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
     area += static_cast<long long>(polygon[j].x) * polygon[i].y - static_cast<long long>(polygon[i].x) * polygon[j].y;
   }
-  const double sign = area > 0 ? 1.0 : -1.0;
+  return area > 0 ? 1.0 : -1.0;
+}
+
+// The length of the edge that ends at each point (from the point before).
+std::vector<double> EdgeLengths(std::span<const ui::Point> polygon) {
+  std::vector<double> lengths(polygon.size());
   for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    lengths[i] = std::hypot(polygon[i].x - polygon[j].x, polygon[i].y - polygon[j].y);
+  }
+  return lengths;
+}
+
+// Inside the convex polygon and at least `margin` pixels from each edge;
+// orientation and edge lengths as Orientation and EdgeLengths give them.
+bool InsideConvex(std::span<const ui::Point> polygon, double orientation, std::span<const double> lengths,
+                  ui::Point p, int margin) {
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    if (lengths[i] == 0) continue;
     const double ex = polygon[i].x - polygon[j].x;
     const double ey = polygon[i].y - polygon[j].y;
-    const double length = std::hypot(ex, ey);
-    if (length == 0) continue;
     const double cross = ex * (p.y - polygon[j].y) - ey * (p.x - polygon[j].x);
-    if (sign * cross / length < margin) return false;
+    // The distance from the edge, cross / length, against the margin.
+    if (orientation * cross < margin * lengths[i]) return false;
   }
   return true;
 }
@@ -149,8 +164,9 @@ void TCustomSeries::ClipFor(std::span<const ui::Point> figure, int penWidth) {
   if (clipPolygon_.empty()) return;
   // Two pixels of margin plus the pen: rasterising never strays that far.
   const int margin = 2 + penWidth;
-  const bool inside = std::all_of(figure.begin(), figure.end(),
-                                  [this, margin](ui::Point p) { return InsideConvex(clipPolygon_, p, margin); });
+  const bool inside = std::all_of(figure.begin(), figure.end(), [this, margin](ui::Point p) {
+    return InsideConvex(clipPolygon_, clipOrientation_, clipEdgeLengths_, p, margin);
+  });
   if (inside && clipOn_) {
     ParentChart()->ClipToDevice();
     clipOn_ = false;
@@ -188,6 +204,8 @@ void TCustomSeries::DrawSeries(const ui::Rect& clipBase) {
   const bool clipByFigure = clip && chart.View3D() && !chart.IsPrinting() && !chart.IsRecording();
   if (clipByFigure) {
     clipPolygon_ = ScreenClipPolygon(clipBase);
+    clipOrientation_ = Orientation(clipPolygon_);
+    clipEdgeLengths_ = EdgeLengths(clipPolygon_);
     clipOn_ = false;
   } else if (clip) {
     SetClipRegion(clipBase);

@@ -117,9 +117,12 @@ class TCustomSeries : public TChartSeries {
   TColor areaColor_ = AutoColor;
   ui::BrushStyle lineBrush_ = ui::BrushStyle::Solid;
   ui::BrushStyle areaBrush_ = ui::BrushStyle::Solid;
-  // While points are drawn on screen in 3D: the clip polygon, and whether
-  // the canvas clips to it now.
+  // While points are drawn on screen in 3D: the clip polygon (with its
+  // orientation and edge lengths for the inside test), and whether the
+  // canvas clips to it now.
   std::vector<ui::Point> clipPolygon_;
+  double clipOrientation_ = 1.0;
+  std::vector<double> clipEdgeLengths_;
   bool clipOn_ = false;
 };
 
