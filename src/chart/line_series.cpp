@@ -67,6 +67,11 @@ bool InsideConvex(std::span<const ui::Point> polygon, double orientation, std::s
   return true;
 }
 
+// The corners of the rectangle, right and bottom included.
+std::array<ui::Point, 4> Corners(const ui::Rect& r) {
+  return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
+}
+
 // Not strictly beyond one end on the side away from the other end.
 bool WithinSpan(int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 
@@ -164,8 +169,23 @@ void TCustomSeries::ClipFor(std::span<const ui::Point> figure, int penWidth) {
   if (clipPolygon_.empty()) return;
   // Two pixels of margin plus the pen: rasterising never strays that far.
   const int margin = 2 + penWidth;
-  const bool inside = std::all_of(figure.begin(), figure.end(), [this, margin](ui::Point p) {
+  const auto insideConvex = [this, margin](ui::Point p) {
     return InsideConvex(clipPolygon_, clipOrientation_, clipEdgeLengths_, p, margin);
+  };
+  if (margin != clipSafeMargin_) {
+    // The points passing the test form a convex region: when the shrunk
+    // front face's corners pass, the whole rectangle does.
+    clipSafeMargin_ = margin;
+    clipSafe_ = clipFront_.Inflated(-margin, -margin);
+    const std::array<ui::Point, 4> corners = Corners(clipSafe_);
+    if (clipSafe_.IsEmpty() || !std::all_of(corners.begin(), corners.end(), insideConvex)) {
+      clipSafe_ = {0, 0, -1, -1};  // holds no point
+    }
+  }
+  const bool inside = std::all_of(figure.begin(), figure.end(), [this, &insideConvex](ui::Point p) {
+    const bool inSafe = p.x >= clipSafe_.left && p.x <= clipSafe_.right && p.y >= clipSafe_.top &&
+                        p.y <= clipSafe_.bottom;
+    return inSafe || insideConvex(p);
   });
   if (inside && clipOn_) {
     ParentChart()->ClipToDevice();
@@ -206,6 +226,8 @@ void TCustomSeries::DrawSeries(const ui::Rect& clipBase) {
     clipPolygon_ = ScreenClipPolygon(clipBase);
     clipOrientation_ = Orientation(clipPolygon_);
     clipEdgeLengths_ = EdgeLengths(clipPolygon_);
+    clipFront_ = {clipBase.left + 1, clipBase.top, clipBase.right, clipBase.bottom - 1};
+    clipSafeMargin_ = -1;
     clipOn_ = false;
   } else if (clip) {
     SetClipRegion(clipBase);

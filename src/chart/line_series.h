@@ -124,6 +124,12 @@ class TCustomSeries : public TChartSeries {
   double clipOrientation_ = 1.0;
   std::vector<double> clipEdgeLengths_;
   bool clipOn_ = false;
+  // The plot's front face, and within it the rectangle whose points all
+  // pass the inside test at margin clipSafeMargin_ (-1: not found yet): a
+  // figure's points are mostly there, and then need no test per edge.
+  ui::Rect clipFront_;
+  ui::Rect clipSafe_;
+  int clipSafeMargin_ = -1;
 };
 
 // The line of the program's charts: draws lines, no point markers.

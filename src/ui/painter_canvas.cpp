@@ -78,6 +78,12 @@ class PainterCanvas::Applied {
 
   QColor Color(TColor color) const { return ToQColor(color, monochrome_); }
 
+  // The colour as the direct writer's opaque 0xAARRGGBB, without a QColor.
+  uint32_t Argb(TColor color) const {
+    const TColor rgb = monochrome_ ? MonochromeOf(color) : ColorToRGB(color);
+    return 0xFF000000u | uint32_t{RedOf(rgb)} << 16 | uint32_t{GreenOf(rgb)} << 8 | BlueOf(rgb);
+  }
+
   // Lines, rectangles, polygons and ellipses follow the pen mode; filled
   // rectangles, pixels, images and text always copy (Copy below).
   void Figure(const DeviceState& state) {
@@ -295,11 +301,11 @@ void PainterCanvas::RasterLines(RasterImage& raster, const DeviceState& state,
     return;
   }
   RasterImage::LineStyle style;
-  style.color = applied_->Color(state.pen.color).rgba();
+  style.color = applied_->Argb(state.pen.color);
   style.op = state.pen.mode == PenMode::NotXor ? RasterImage::Op::NotXor : RasterImage::Op::Copy;
   style.dashes = PenDashes(state.pen.style);
   style.paintGaps = !style.dashes.empty() && state.backgroundMode == BackgroundMode::Opaque;
-  style.gapColor = applied_->Color(state.backgroundColor).rgba();
+  style.gapColor = applied_->Argb(state.backgroundColor);
   raster.Lines(points, closed, style);
 }
 
@@ -324,7 +330,7 @@ bool PainterCanvas::RasterPolygon(std::span<const Point> points, FillRule rule) 
   }
   // The pen mode applies to the fill as well as to the outline.
   if (state.brush.style == BrushStyle::Solid) {
-    raster->FillPolygon(points, rule, applied_->Color(state.brush.color).rgba(),
+    raster->FillPolygon(points, rule, applied_->Argb(state.brush.color),
                         state.pen.mode == PenMode::NotXor ? RasterImage::Op::NotXor
                                                           : RasterImage::Op::Copy);
   }
@@ -377,7 +383,7 @@ void PainterCanvas::DeviceFillRect(const Rect& rect) {
   const DeviceState& state = Device();
   if (RasterImage* raster = Raster(state); raster && state.brush.style == BrushStyle::Solid &&
                                            !rect.IsEmpty()) {
-    raster->FillRect(rect, applied_->Color(state.brush.color).rgba());
+    raster->FillRect(rect, applied_->Argb(state.brush.color));
     return;
   }
   applied_->Copy(state);

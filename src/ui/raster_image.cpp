@@ -171,9 +171,23 @@ void RasterImage::Run(const LineRun& run, uint32_t color, Op op, std::span<const
     }
     return;
   }
+  // A run wholly inside a rectangular clip needs no test per pixel.
+  const Point first = run.Pixel(0);
+  const Point last = run.Pixel(run.count - 1);
+  const bool inside = clip_.CoversRect({std::min(first.x, last.x), std::min(first.y, last.y),
+                                        std::max(first.x, last.x), std::max(first.y, last.y)});
   int64_t v = run.v;
+  if (period == 0 && op == Op::Copy && inside) {
+    // The common solid line in view, stepping through the image directly.
+    const ptrdiff_t majorStep = run.yMajor ? stride_ : 1;
+    const ptrdiff_t minorStep = run.yMajor ? 1 : stride_;
+    uint32_t* pixel = bits_ + run.u * majorStep;
+    for (int k = 0; k < run.count; ++k, v += run.vStep, pixel += majorStep) {
+      pixel[(v >> 16) * minorStep] = color;
+    }
+    return;
+  }
   if (period == 0 && op == Op::Copy) {
-    // The common solid line, in the tightest loop.
     for (int k = 0; k < run.count; ++k, v += run.vStep) {
       const int minor = static_cast<int>(v >> 16);
       const int x = run.yMajor ? minor : run.u + k;
@@ -190,7 +204,7 @@ void RasterImage::Run(const LineRun& run, uint32_t color, Op op, std::span<const
       const int minor = static_cast<int>(v >> 16);
       const int x = run.yMajor ? minor : run.u + k;
       const int y = run.yMajor ? run.u + k : minor;
-      if (clip_.Contains(x, y)) {
+      if (inside || clip_.Contains(x, y)) {
         uint32_t& target = bits_[static_cast<ptrdiff_t>(y) * stride_ + x];
         target = op == Op::Copy ? color : target ^ flip;
       }

@@ -270,8 +270,11 @@ void ClipSpans::IntersectPolygon(std::span<const Point> points) {
 
 // Keeps what lies both in the region and in the shape's spans (row order).
 void ClipSpans::Narrow(const std::vector<RowSpan>& shape) {
-  std::vector<RowSpan> spans;
-  std::vector<uint32_t> rowStart;
+  // Built aside, as the region's own rows are read meanwhile.
+  std::vector<RowSpan>& spans = nextSpans_;
+  std::vector<uint32_t>& rowStart = nextRowStart_;
+  spans.clear();
+  rowStart.clear();
   const int top = shape.empty() ? top_ : std::max(top_, shape.front().y);
   const int bottom = shape.empty() ? top : std::min(bottom_, shape.back().y + 1);
   size_t k = 0;
@@ -298,8 +301,8 @@ void ClipSpans::Narrow(const std::vector<RowSpan>& shape) {
   rowStart.push_back(static_cast<uint32_t>(spans.size()));
   top_ = top;
   bottom_ = std::max(top, bottom);
-  spans_ = std::move(spans);
-  rowStart_ = std::move(rowStart);
+  spans_.swap(spans);
+  rowStart_.swap(rowStart);
   isRect_ = spans_.size() == static_cast<size_t>(bottom_ - top_) &&
             std::all_of(spans_.begin(), spans_.end(), [this](const RowSpan& span) {
               return span.left == spans_.front().left && span.right == spans_.front().right;

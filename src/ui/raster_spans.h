@@ -118,6 +118,11 @@ class ClipSpans {
     }
     return SpansContain(x, y);
   }
+  // Whether the region holds every pixel of the rectangle (right and bottom
+  // included); false may also mean the region is not a rectangle.
+  bool CoversRect(const Rect& r) const {
+    return isRect_ && r.left >= left_ && r.right < right_ && r.top >= top_ && r.bottom < bottom_;
+  }
 
  private:
   bool SpansContain(int x, int y) const;
@@ -135,6 +140,8 @@ class ClipSpans {
   std::vector<RowSpan> spans_;
   std::vector<uint32_t> rowStart_;
   std::vector<RowSpan> scratch_;
+  std::vector<RowSpan> nextSpans_;
+  std::vector<uint32_t> nextRowStart_;
   PolygonScanner scanner_;
 };
 
