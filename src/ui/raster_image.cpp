@@ -131,10 +131,6 @@ void RasterImage::Lines(std::span<const Point> points, bool closed, const LineSt
   if (closed) {
     tracer_.Line(points[n - 1], points[0], runs_);
   }
-  dashOn_.clear();
-  for (size_t i = 0; i < style.dashes.size(); ++i) {
-    dashOn_.insert(dashOn_.end(), static_cast<size_t>(style.dashes[i]), i % 2 == 0 ? 1 : 0);
-  }
   // Over an opaque background the whole figure gets the gap colour first,
   // so a gap never covers a dash of the same figure.
   if (style.paintGaps) {
@@ -143,32 +139,50 @@ void RasterImage::Lines(std::span<const Point> points, bool closed, const LineSt
     }
   }
   for (const LineRun& run : runs_) {
-    Run(run, style.color, style.op, dashOn_);
+    Run(run, style.color, style.op, style.dashes);
   }
 }
 
-void RasterImage::Run(const LineRun& run, uint32_t color, Op op, std::span<const uint8_t> dashOn) {
-  const auto period = static_cast<int64_t>(dashOn.size());
-  int64_t phase = period == 0 ? 0 : run.phase % period;
+namespace {
+
+// Calls draw(k0, k1) for each stretch of the run's pixels k0..k1-1 that
+// lies on a dash (the whole run without dashes), stepping a dash at a time.
+template <typename Draw>
+void ForEachDash(const LineRun& run, std::span<const int> dashes, Draw draw) {
+  if (dashes.empty()) {
+    draw(0, run.count);
+    return;
+  }
+  int64_t period = 0;
+  for (const int length : dashes) {
+    period += length;
+  }
+  int64_t phase = run.phase % period;
   phase += phase < 0 ? period : 0;
+  for (int k = 0; k < run.count;) {
+    size_t i = 0;
+    int64_t start = 0;
+    while (phase >= start + dashes[i]) {
+      start += dashes[i++];
+    }
+    const int64_t end = start + dashes[i];
+    const int64_t left = run.reversed ? phase - start + 1 : end - phase;
+    const int next = static_cast<int>(std::min<int64_t>(run.count, k + left));
+    if (i % 2 == 0) {
+      draw(k, next);
+    }
+    k = next;
+    phase = run.reversed ? (start == 0 ? period - 1 : start - 1) : (end == period ? 0 : end);
+  }
+}
+
+}  // namespace
+
+void RasterImage::Run(const LineRun& run, uint32_t color, Op op, std::span<const int> dashes) {
   if (!run.yMajor && run.vStep == 0) {
     // A horizontal line: one span, or one span per dash.
     const int y = run.Pixel(0).y;
-    if (period == 0) {
-      Span(y, run.u, run.u + run.count, color, op);
-      return;
-    }
-    int start = -1;
-    for (int k = 0; k <= run.count; ++k) {
-      const bool on = k < run.count && dashOn[static_cast<size_t>(phase)] != 0;
-      if (on && start < 0) {
-        start = k;
-      } else if (!on && start >= 0) {
-        Span(y, run.u + start, run.u + k, color, op);
-        start = -1;
-      }
-      phase = run.reversed ? (phase == 0 ? period - 1 : phase - 1) : (phase + 1 == period ? 0 : phase + 1);
-    }
+    ForEachDash(run, dashes, [&](int k0, int k1) { Span(y, run.u + k0, run.u + k1, color, op); });
     return;
   }
   // A run wholly inside a rectangular clip needs no test per pixel.
@@ -176,43 +190,21 @@ void RasterImage::Run(const LineRun& run, uint32_t color, Op op, std::span<const
   const Point last = run.Pixel(run.count - 1);
   const bool inside = clip_.CoversRect({std::min(first.x, last.x), std::min(first.y, last.y),
                                         std::max(first.x, last.x), std::max(first.y, last.y)});
-  int64_t v = run.v;
-  if (period == 0 && op == Op::Copy && inside) {
-    // The common solid line in view, stepping through the image directly.
-    const ptrdiff_t majorStep = run.yMajor ? stride_ : 1;
-    const ptrdiff_t minorStep = run.yMajor ? 1 : stride_;
-    uint32_t* pixel = bits_ + run.u * majorStep;
-    for (int k = 0; k < run.count; ++k, v += run.vStep, pixel += majorStep) {
-      pixel[(v >> 16) * minorStep] = color;
-    }
-    return;
-  }
-  if (period == 0 && op == Op::Copy) {
-    for (int k = 0; k < run.count; ++k, v += run.vStep) {
-      const int minor = static_cast<int>(v >> 16);
-      const int x = run.yMajor ? minor : run.u + k;
-      const int y = run.yMajor ? run.u + k : minor;
-      if (clip_.Contains(x, y)) {
-        bits_[static_cast<ptrdiff_t>(y) * stride_ + x] = color;
-      }
-    }
-    return;
-  }
   const uint32_t flip = ~color & kRgbMask;
-  for (int k = 0; k < run.count; ++k, v += run.vStep) {
-    if (period == 0 || dashOn[static_cast<size_t>(phase)] != 0) {
-      const int minor = static_cast<int>(v >> 16);
-      const int x = run.yMajor ? minor : run.u + k;
-      const int y = run.yMajor ? run.u + k : minor;
-      if (inside || clip_.Contains(x, y)) {
-        uint32_t& target = bits_[static_cast<ptrdiff_t>(y) * stride_ + x];
-        target = op == Op::Copy ? color : target ^ flip;
+  const ptrdiff_t majorStep = run.yMajor ? stride_ : 1;
+  const ptrdiff_t minorStep = run.yMajor ? 1 : stride_;
+  ForEachDash(run, dashes, [&](int k0, int k1) {
+    int64_t v = run.v + k0 * run.vStep;
+    ptrdiff_t major = (run.u + k0) * majorStep;
+    for (int k = k0; k < k1; ++k, v += run.vStep, major += majorStep) {
+      const auto minor = static_cast<int>(v >> 16);
+      if (!inside && !clip_.Contains(run.yMajor ? minor : run.u + k, run.yMajor ? run.u + k : minor)) {
+        continue;
       }
+      uint32_t& target = bits_[major + minor * minorStep];
+      target = op == Op::Copy ? color : target ^ flip;
     }
-    if (period != 0) {
-      phase = run.reversed ? (phase == 0 ? period - 1 : phase - 1) : (phase + 1 == period ? 0 : phase + 1);
-    }
-  }
+  });
 }
 
 }  // namespace ui

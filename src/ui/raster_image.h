@@ -70,7 +70,7 @@ class RasterImage {
  private:
   void Span(int y, int left, int right, uint32_t color, Op op);
   // The run's pixels, those whose dash position is on (all without dashes).
-  void Run(const LineRun& run, uint32_t color, Op op, std::span<const uint8_t> dashOn);
+  void Run(const LineRun& run, uint32_t color, Op op, std::span<const int> dashes);
 
   const QImage& image_;
   uint32_t* bits_;
@@ -83,7 +83,6 @@ class RasterImage {
   PolygonScanner scanner_;
   LineTracer tracer_;
   std::vector<LineRun> runs_;
-  std::vector<uint8_t> dashOn_;  // per dash position: 1 on, 0 gap
   std::vector<uint32_t> filledRow_;
   uint32_t filledColor_ = 0;
 };

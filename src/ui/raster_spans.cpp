@@ -47,9 +47,10 @@ void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top,
       active_.push_back(&edges_[next++]);
     }
     std::erase_if(active_, [y](const Edge* e) { return e->y1 <= y; });
-    crossings_.clear();
-    for (const Edge* e : active_) {
-      crossings_.push_back({static_cast<int>((e->x + (y - e->y0) * e->slope) >> 16), e->winding});
+    crossings_.resize(active_.size());
+    for (size_t i = 0; i < active_.size(); ++i) {
+      const Edge& e = *active_[i];
+      crossings_[i] = {static_cast<int>((e.x + (y - e.y0) * e.slope) >> 16), e.winding};
     }
     // Few crossings per row: insertion sort.
     for (size_t i = 1; i < crossings_.size(); ++i) {
@@ -234,11 +235,6 @@ void ClipSpans::Reset(int width, int height) {
   isRect_ = true;
   left_ = 0;
   right_ = width_;
-}
-
-std::span<const RowSpan> ClipSpans::Row(int y) const {
-  const auto row = static_cast<size_t>(y - top_);
-  return std::span<const RowSpan>(spans_).subspan(rowStart_[row], rowStart_[row + 1] - rowStart_[row]);
 }
 
 bool ClipSpans::SpansContain(int x, int y) const {

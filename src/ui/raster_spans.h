@@ -111,7 +111,10 @@ class ClipSpans {
   int Top() const { return top_; }
   int Bottom() const { return bottom_; }
   // The spans of row y (top <= y < bottom), sorted and disjoint.
-  std::span<const RowSpan> Row(int y) const;
+  std::span<const RowSpan> Row(int y) const {
+    const auto row = static_cast<size_t>(y - top_);
+    return {spans_.data() + rowStart_[row], spans_.data() + rowStart_[row + 1]};
+  }
   bool Contains(int x, int y) const {
     if (isRect_) {
       return x >= left_ && x < right_ && y >= top_ && y < bottom_;
