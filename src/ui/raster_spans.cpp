@@ -42,11 +42,19 @@ void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top,
   std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
   active_.clear();
   size_t next = 0;
+  int activeEnd = last;  // no active edge ends above this row
   for (int y = first; y < last; ++y) {
     while (next < edges_.size() && edges_[next].y0 <= y) {
+      activeEnd = std::min(activeEnd, edges_[next].y1);
       active_.push_back(&edges_[next++]);
     }
-    std::erase_if(active_, [y](const Edge* e) { return e->y1 <= y; });
+    if (y >= activeEnd) {
+      std::erase_if(active_, [y](const Edge* e) { return e->y1 <= y; });
+      activeEnd = last;
+      for (const Edge* e : active_) {
+        activeEnd = std::min(activeEnd, e->y1);
+      }
+    }
     crossings_.resize(active_.size());
     for (size_t i = 0; i < active_.size(); ++i) {
       const Edge& e = *active_[i];
