@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Configures (once) and builds one build tree.
-#   scripts/build.sh <build-dir> [cmake options...]
+# Configures (once) and builds one build tree: every target, or only those
+# named with --target.
+#   scripts/build.sh <build-dir> [--target <name>]... [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
 shift
+options=()
+targets=()
+while (($# > 0)); do
+  if [[ $1 == --target ]]; then
+    targets+=(--target "$2")
+    shift 2
+  else
+    options+=("$1")
+    shift
+  fi
+done
 if [[ ! -f "$dir/build.ninja" ]]; then
-  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake -S . -B "$dir" -G Ninja "${options[@]}"
 fi
-cmake --build "$dir"
+cmake --build "$dir" "${targets[@]}"
