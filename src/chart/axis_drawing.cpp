@@ -128,18 +128,23 @@ void AxisPainter::Draw(bool setPosition) {
   if (axis_.Axis.Visible()) DrawAxisLine();
 }
 
+ui::Point AxisPainter::Anchor(int along, int across) const {
+  ui::Point at = axis_.Horizontal() ? ui::Point{along, across} : ui::Point{across, along};
+  // An axis on the other side stands on the back plane.
+  if (axis_.OtherSide()) {
+    at.x += chart_.Depth3DX;
+    at.y -= chart_.Depth3DY;
+  }
+  return at;
+}
+
 void AxisPainter::DrawTitle() {
   ui::Canvas& canvas = chart_.DrawCanvas();
   chart_.UseFont(axis_.Title.Font());
   canvas.SetBrush({clWhite, ui::BrushStyle::Clear});
   canvas.SetBackgroundMode(ui::BackgroundMode::Transparent);
-  int x = axis_.Horizontal() ? chart_.PlotXCenter : axis_.TitlePos;
-  int y = axis_.Horizontal() ? axis_.TitlePos : chart_.PlotYCenter;
-  if (axis_.OtherSide()) {
-    x += chart_.Depth3DX;
-    y -= chart_.Depth3DY;
-  }
-  PlaceText(x, y, axis_.Title.Angle(), axis_.Title.Caption());
+  const ui::Point at = Anchor(axis_.Horizontal() ? chart_.PlotXCenter : chart_.PlotYCenter, axis_.TitlePos);
+  PlaceText(at.x, at.y, axis_.Title.Angle(), axis_.Title.Caption());
 }
 
 void AxisPainter::DrawValueLabels(double step) {
@@ -207,13 +212,8 @@ void AxisPainter::DrawPointLabels(bool marks) {
     if (haveLast && std::abs(p - lastPixel) < half + lastHalf) continue;
     DrawTicksAt(p, value);
     if (axis_.Labels()) {
-      int x = axis_.Horizontal() ? p : axis_.LabelsPos;
-      int y = axis_.Horizontal() ? axis_.LabelsPos : p;
-      if (axis_.OtherSide()) {
-        x += chart_.Depth3DX;
-        y -= chart_.Depth3DY;
-      }
-      PlaceText(x, y, axis_.LabelsAngle(), text);
+      const ui::Point at = Anchor(p, axis_.LabelsPos);
+      PlaceText(at.x, at.y, axis_.LabelsAngle(), text);
     }
     haveLast = true;
     lastPixel = p;
@@ -227,13 +227,8 @@ void AxisPainter::EmitValue(double value) {
   if (!axis_.Labels()) return;
   const std::string text = axis_.LabelValue(value);
   if (axis_.TickOnLabelsOnly()) DrawTicksAt(p, value);
-  int x = axis_.Horizontal() ? p : axis_.LabelsPos;
-  int y = axis_.Horizontal() ? axis_.LabelsPos : p;
-  if (axis_.OtherSide()) {
-    x += chart_.Depth3DX;
-    y -= chart_.Depth3DY;
-  }
-  PlaceText(x, y, axis_.LabelsAngle(), text);
+  const ui::Point at = Anchor(p, axis_.LabelsPos);
+  PlaceText(at.x, at.y, axis_.LabelsAngle(), text);
 }
 
 void AxisPainter::DrawTicksAt(int p, double value) {

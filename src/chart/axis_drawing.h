@@ -42,6 +42,9 @@ class AxisPainter {
   void DrawGridLine(int p);
   void DrawAxisLine();
   // Places a text at the anchor by the axis' side and the angle.
+  // The point at `along` on the axis' direction and `across` from it,
+  // moved onto the back plane for an axis on the other side.
+  ui::Point Anchor(int along, int across) const;
   void PlaceText(int x, int y, int angle, std::string_view text);
 
   TChartAxis& axis_;

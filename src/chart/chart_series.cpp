@@ -120,10 +120,7 @@ void TChartSeries::SetColorEachPoint(bool value) {
   if (colorEachPoint_ == value) return;
   colorEachPoint_ = value;
   if (!value) {
-    for (TColor& color : colors_) {
-      color = AutoColor;
-      RequestRepaint();
-    }
+    for (TColor& color : colors_) color = AutoColor;
   }
   RequestRepaint();
 }
