@@ -17,7 +17,9 @@ while (($# > 0)); do
     shift
   fi
 done
-if [[ ! -f "$dir/build.ninja" ]]; then
-  cmake -S . -B "$dir" -G Ninja "${options[@]}"
+# Configure when the tree is new or options are given, so a tree made
+# earlier with other options (say, without the sanitizers) takes these.
+if [[ ! -f "$dir/build.ninja" || ${#options[@]} -gt 0 ]]; then
+  cmake -S . -B "$dir" -G Ninja "${options[@]}" > /dev/null
 fi
 cmake --build "$dir" "${targets[@]}"
