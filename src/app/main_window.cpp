@@ -347,10 +347,7 @@ void TKredit_Rechner::ShowMessage(const std::string& text) { ui::ShowMessage(tex
 
 void TKredit_Rechner::FormShow() {
   settings_.ClearCurrentFileName();
-  SetCell(0, 0, "Jahre");
-  SetCell(1, 0, "Kredit");
-  SetCell(2, 0, "Tilgung");
-  SetCell(3, 0, "Zinsen");
+  loan::WriteScheduleHeader(*this);
 }
 
 void TKredit_Rechner::BitBtn1Click() { loan::Calculate(Inputs(), *this); }

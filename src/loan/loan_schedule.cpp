@@ -35,12 +35,16 @@ void AddYearPoint(ScheduleTarget& target, ScheduleSeries series, int year, doubl
 
 }  // namespace
 
-void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
-  target.EnablePrintButton();
+void WriteScheduleHeader(ScheduleTarget& target) {
   target.SetCell(0, 0, "Jahre");
   target.SetCell(1, 0, "Kredit");
   target.SetCell(2, 0, "Tilgung");
   target.SetCell(3, 0, "Zinsen");
+}
+
+void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
+  target.EnablePrintButton();
+  WriteScheduleHeader(target);
 
   double totalInterest = 0;
   const double amount = ParseAmount(inputs.amount).ToDouble();
@@ -56,7 +60,8 @@ void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
   // A balance of exactly 0 ends the loan as well.
   while (balance > 0 && year < kMaxYears + 1) {
     target.SetCell(0, year, std::to_string(year));
-    target.SetCell(1, year, AmountText(balance));
+    const std::string balanceText = AmountText(balance);
+    target.SetCell(1, year, balanceText);
     AddYearPoint(target, ScheduleSeries::kBalance, year, balance);
 
     double yearInterest = 0;
@@ -81,7 +86,7 @@ void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
     // In the year of repayment the principal shown is the balance left at
     // its start; the series and the interest keep all twelve months.
     if (balance < 0) {
-      target.SetCell(2, year, target.Cell(1, year));
+      target.SetCell(2, year, balanceText);
     }
     ++year;
     target.SetRowCount(year);

@@ -22,6 +22,10 @@ inline constexpr long double kC1200 = 1.0L / 1200;
 inline constexpr long double kC100 = 1.0L / 100;
 inline constexpr long double kC12 = 1.0L / 12;
 
+// The header row of the schedule table: "Jahre", "Kredit", "Tilgung",
+// "Zinsen".
+void WriteScheduleHeader(ScheduleTarget& target);
+
 // Year by year for at most 100 years: table rows (columns "Jahre", "Kredit",
 // "Tilgung", "Zinsen"), series points and the two summary lines. The table is
 // never emptied: rows are overwritten and RowCount follows the last one; a
