@@ -9,9 +9,9 @@ namespace ui {
 
 namespace {
 
-QImage NewImage(int width, int height, TColor fill) {
+QImage NewImage(int width, int height, TColor fill, bool monochrome) {
   QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-  const TColor rgb = ColorToRGB(fill);
+  const TColor rgb = DeviceRGB(fill, monochrome);
   image.fill(QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
   return image;
 }
@@ -33,7 +33,7 @@ void Bitmap::Resize(int width, int height, TColor fill) {
   // The painter must end before its image goes.
   canvas_.reset();
   // A monochrome image holds only black and white, the fill included.
-  image_ = std::make_unique<QImage>(NewImage(width, height, monochrome_ ? MonochromeOf(fill) : fill));
+  image_ = std::make_unique<QImage>(NewImage(width, height, fill, monochrome_));
   PainterCanvas::Options options;
   options.monochrome = monochrome_;
   canvas_ = std::make_unique<PainterCanvas>(*image_, options);

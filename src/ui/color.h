@@ -82,4 +82,10 @@ TColor ColorToRGB(TColor color);
 // more, after ColorToRGB), black for the others.
 TColor MonochromeOf(TColor color);
 
+// The RGB value a device shows for a colour: MonochromeOf on a monochrome
+// device, ColorToRGB on any other.
+inline TColor DeviceRGB(TColor color, bool monochrome) {
+  return monochrome ? MonochromeOf(color) : ColorToRGB(color);
+}
+
 }  // namespace ui

@@ -9,7 +9,9 @@ namespace ui {
 
 int Font::Size() const { return -base::MulDiv(height, 72, pixelsPerInch); }
 
-void Font::SetSize(int points) { height = -base::MulDiv(points, pixelsPerInch, 72); }
+int PixelHeightOfPoints(int points, int pixelsPerInch) { return -base::MulDiv(points, pixelsPerInch, 72); }
+
+void Font::SetSize(int points) { height = PixelHeightOfPoints(points, pixelsPerInch); }
 
 Font Font::AtPixelsPerInch(int ppi) const {
   Font font = *this;

@@ -14,11 +14,8 @@
 
 namespace ui {
 
-// Character sets a font may ask for; only the default and the Western set
-// matter to this program, the others are carried along.
-inline constexpr uint8_t kAnsiCharset = 0;
+// The character set a font asks for by default; the value is carried along.
 inline constexpr uint8_t kDefaultCharset = 1;
-inline constexpr uint8_t kSymbolCharset = 2;
 
 struct FontStyle {
   bool bold = false;
@@ -55,6 +52,10 @@ struct Font {
 };
 
 // A font of the given face and point size at 96 ppi, black, no style.
+// The pixel height (negative: the character height) of a size in points on a
+// device of the given resolution.
+int PixelHeightOfPoints(int points, int pixelsPerInch);
+
 Font MakeFont(std::string_view name, int points, TColor color = clBlack);
 
 // The installed family a face name is drawn with. Faces the program names

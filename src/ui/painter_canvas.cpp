@@ -63,7 +63,7 @@ bool InRasterRange(std::span<const Point> points) {
 }
 
 QColor ToQColor(TColor color, bool monochrome) {
-  const TColor rgb = monochrome ? MonochromeOf(color) : ColorToRGB(color);
+  const TColor rgb = DeviceRGB(color, monochrome);
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 
@@ -80,7 +80,7 @@ class PainterCanvas::Applied {
 
   // The colour as the direct writer's opaque 0xAARRGGBB, without a QColor.
   uint32_t Argb(TColor color) const {
-    const TColor rgb = monochrome_ ? MonochromeOf(color) : ColorToRGB(color);
+    const TColor rgb = DeviceRGB(color, monochrome_);
     return 0xFF000000u | uint32_t{RedOf(rgb)} << 16 | uint32_t{GreenOf(rgb)} << 8 | BlueOf(rgb);
   }
 
@@ -458,9 +458,7 @@ void PainterCanvas::DeviceDrawImage(const Rect& rect, const QImage& image) {
 }
 
 Size PainterCanvas::DeviceTextExtent(std::string_view utf8) {
-  const QtFontEntry& font = SharedQtFonts().Get(Device().font, ppiY_);
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  return {font.Width(text), font.ascent + font.descent};
+  return SharedQtFonts().Get(Device().font, ppiY_).Extent(utf8);
 }
 
 }  // namespace ui

@@ -25,7 +25,7 @@ QtFontEntry MakeEntry(const Font& font, int pixelsPerInch) {
   q.setKerning(false);
   int height = font.height;
   if (height == 0) {
-    height = -base::MulDiv(8, pixelsPerInch, 72);
+    height = PixelHeightOfPoints(8, pixelsPerInch);
   }
   if (height < 0) {
     q.setPixelSize(-height);
@@ -77,6 +77,11 @@ const ShapedText& QtFontEntry::Shape(const QString& text) const {
     }
   }
   return *shaped_.insert(text, std::move(shaped));
+}
+
+Size QtFontEntry::Extent(std::string_view utf8) const {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return {Shape(text).width, ascent + descent};
 }
 
 QtFontCache& SharedQtFonts() {

@@ -13,6 +13,9 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <string_view>
+
+#include "ui/canvas.h"
 
 #include "ui/font.h"
 
@@ -34,7 +37,8 @@ class QtFontEntry {
 
   // The text shaped in this font, kept for the next call with the same text.
   const ShapedText& Shape(const QString& text) const;
-  int Width(const QString& text) const { return Shape(text).width; }
+  // The width of a UTF-8 text and the font's cell height.
+  Size Extent(std::string_view utf8) const;
 
  private:
   // Enough for every label of a few charts and pages; past it the texts

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/rounding.h"
+
 namespace ui {
 
 // ---- PolygonScanner --------------------------------------------------------------
@@ -28,7 +30,7 @@ void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top,
     if (winding < 0) {
       std::swap(a, b);
     }
-    const auto slope = static_cast<int64_t>(static_cast<double>(b.x - a.x) / (b.y - a.y) * 65536.0);
+    const int64_t slope = base::TruncToward0(static_cast<double>(b.x - a.x) / (b.y - a.y) * 65536.0);
     edges_.push_back({a.y, b.y, static_cast<int64_t>(a.x) * 65536 + 32768 + ((slope * 32768) >> 16),
                       slope, winding});
     first = std::min(first, a.y);

@@ -235,9 +235,7 @@ void RecordingCanvas::DeviceDrawImage(const Rect& rect, const QImage& image) {
 Size RecordingCanvas::DeviceTextExtent(std::string_view utf8) {
   const Font& font = Device().font;
   if (!fixedMetrics_) {
-    const QtFontEntry& entry = SharedQtFonts().Get(font, 96);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return {entry.Width(text), entry.ascent + entry.descent};
+    return SharedQtFonts().Get(font, 96).Extent(utf8);
   }
   const int height = font.height == 0 ? 11 : std::abs(font.height);
   const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) {
