@@ -107,7 +107,7 @@ void TCustomChart::DrawBack() {
       if (pen.color == AutoColor) pen.color = Color() == clBlack ? clWhite : clBlack;
       canvas.SetPen(pen);
     } else {
-      canvas.SetPen({clBlack, 1, ui::PenStyle::Clear});
+      canvas.SetPen(kClearPen);
     }
     canvas.SetBrush({BackColor(), BackColor() == AutoColor ? ui::BrushStyle::Clear : ui::BrushStyle::Solid});
     DrawRect({PlotRect.left + Depth3DX, PlotRect.top - Depth3DY, PlotRect.right + Depth3DX + 1,
@@ -118,7 +118,7 @@ void TCustomChart::DrawBack() {
 
 void TCustomChart::PrepareWall(const TChartWall& wall) {
   ui::Canvas& canvas = DrawCanvas();
-  canvas.SetPen(wall.Pen.Visible() ? wall.Pen.Pen() : ui::Pen{clBlack, 1, ui::PenStyle::Clear});
+  canvas.SetPen(wall.Pen.PenOrClear());
   if (wall.Color() != AutoColor || wall.Brush.Style() != ui::BrushStyle::Solid) {
     PrepareBrush(wall.Color(), wall.Brush.Color(), wall.Brush.Style());
   } else {

@@ -11,6 +11,9 @@
 
 namespace chart {
 
+// The pen of a line that is not drawn.
+inline constexpr ui::Pen kClearPen{clBlack, 1, ui::PenStyle::Clear};
+
 class TChartPen {
  public:
   TChartPen() = default;
@@ -19,6 +22,8 @@ class TChartPen {
   virtual ~TChartPen() = default;
 
   const ui::Pen& Pen() const { return pen_; }
+  // The pen to draw with: the pen when visible, else kClearPen.
+  ui::Pen PenOrClear() const { return visible_ ? pen_ : kClearPen; }
   TColor Color() const { return pen_.color; }
   int Width() const { return pen_.width; }
   ui::PenStyle Style() const { return pen_.style; }

@@ -303,7 +303,7 @@ void TCustomSeries::DrawRibbon(int x, int y, TColor color) {
   TColor fill = color;
   if (drawArea_ && areaColor_ != AutoColor && !ColorEachPoint()) fill = areaColor_;
   canvas.SetBrush({fill, drawArea_ ? areaBrush_ : lineBrush_});
-  canvas.SetPen(LinePen.Visible() ? PrintedPen(LinePen) : ui::Pen{clBlack, 1, ui::PenStyle::Clear});
+  canvas.SetPen(LinePen.Visible() ? PrintedPen(LinePen) : kClearPen);
   const int d = chart.SeriesDepthX;
   const int h = chart.SeriesDepthY;
   if (stairs_ && !invertedStairs_) {
@@ -362,7 +362,7 @@ void TCustomSeries::DrawPointer(int x, int y, TColor color, int index) {
   if (!Pointer.Visible()) return;
   TCustomAxisPanel& chart = *ParentChart();
   ui::Canvas& canvas = chart.DrawCanvas();
-  ui::Pen pen = Pointer.Pen.Visible() ? Pointer.Pen.Pen() : ui::Pen{clBlack, 1, ui::PenStyle::Clear};
+  ui::Pen pen = Pointer.Pen.PenOrClear();
   if (pen.color == AutoColor) pen.color = color;
   ui::Brush brush = Pointer.Brush.Brush();
   if (brush.color == AutoColor) brush.color = color;
@@ -473,7 +473,7 @@ void TCustomSeries::PaintLegendSymbol(int index, const ui::Rect& rect, TColor ba
   if (fill == clNone) return;
   TCustomAxisPanel& chart = *ParentChart();
   ui::Canvas& canvas = chart.DrawCanvas();
-  const ui::Pen linePen = LinePen.Visible() ? PrintedPen(LinePen) : ui::Pen{clBlack, 1, ui::PenStyle::Clear};
+  const ui::Pen linePen = LinePen.Visible() ? PrintedPen(LinePen) : kClearPen;
   canvas.SetPen(linePen);
   chart.PrepareBrush(fill, background, lineBrush_);
   if (Pointer.Visible()) {
@@ -486,7 +486,7 @@ void TCustomSeries::PaintLegendSymbol(int index, const ui::Rect& rect, TColor ba
     const int vs = std::min(Pointer.VertSize(), rect.Height() / limit + (limit == 2 ? 1 : 0));
     const int cx = (rect.left + rect.right) / 2;
     const int cy = (rect.top + rect.bottom) / 2;
-    canvas.SetPen(Pointer.Pen.Visible() ? Pointer.Pen.Pen() : ui::Pen{clBlack, 1, ui::PenStyle::Clear});
+    canvas.SetPen(Pointer.Pen.PenOrClear());
     canvas.SetBrush({fill, ui::BrushStyle::Solid});
     chart.DrawRect({cx - hs, cy - vs, cx + hs + 1, cy + vs + 1});
     return;

@@ -47,7 +47,6 @@ constexpr std::array<std::string_view, kPaperSizeCount> kNames = {
     "Custom Size",
 };
 
-constexpr int kCustomCode = 256;
 
 }  // namespace
 
@@ -59,11 +58,11 @@ std::optional<PaperDimensions> PaperTableSize(TBXPaperSize size) {
 }
 
 int PaperCode(TBXPaperSize size) {
-  return size == TBXPaperSize::Custom ? kCustomCode : static_cast<int>(size);
+  return size == TBXPaperSize::Custom ? ui::kCustomPaperCode : static_cast<int>(size);
 }
 
 std::optional<TBXPaperSize> PaperSizeFromCode(int code) {
-  if (code == kCustomCode) {
+  if (code == ui::kCustomPaperCode) {
     return TBXPaperSize::Custom;
   }
   if (code >= 0 && code <= kLastTableSize) {

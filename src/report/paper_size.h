@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/printer_paper.h"
+
 namespace report {
 
 enum class TBXPaperSize {
@@ -16,7 +18,8 @@ enum class TBXPaperSize {
 inline constexpr int kPaperSizeCount = 28;
 // The table sizes: everything between Default and Custom.
 inline constexpr int kFirstTableSize = 1;
-inline constexpr int kLastTableSize = 26;
+// The codes are the printer layer's.
+inline constexpr int kLastTableSize = ui::kLastPaperCode;
 
 struct PaperDimensions {
   long double widthMM;
