@@ -181,6 +181,7 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
   canvas.SetBackgroundMode(ui::BackgroundMode::Transparent);
   const QRect dirty = event->rect();
   const QRect area = viewport()->rect();
+  const GridRect selection = Selection();
   int contentRight = 0;
   int contentBottom = 0;
   for (int row = 0; row < rowCount_; ++row) {
@@ -203,7 +204,7 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
       contentRight = std::max(contentRight, rect.right() + 1 + GridLineWidth());
       contentBottom = std::max(contentBottom, rect.bottom() + 1 + GridLineWidth());
       if (rect.adjusted(0, 0, GridLineWidth(), GridLineWidth()).intersects(dirty)) {
-        PaintCell(canvas, col, row, rect);
+        PaintCell(canvas, col, row, rect, selection);
       }
     }
   }
@@ -213,12 +214,13 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
   canvas.FillRect({0, contentBottom, contentRight, area.height()});
 }
 
-void TStringGrid::PaintCell(ui::Canvas& canvas, int col, int row, const QRect& rect) const {
+void TStringGrid::PaintCell(ui::Canvas& canvas, int col, int row, const QRect& rect,
+                            const GridRect& selection) const {
   const bool fixed = col < fixedCols_ || row < fixedRows_;
   // The current cell of the focused table is marked by the focus frame, the
   // rest of the range (and the current cell without focus) by the highlight.
   const bool focused = hasFocus() && col == col_ && row == row_;
-  const bool selected = !fixed && !focused && Selection().Contains(col, row);
+  const bool selected = !fixed && !focused && selection.Contains(col, row);
   const ui::Rect cell{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
 
   ui::TColor background = ui::clWindow;
@@ -239,7 +241,8 @@ void TStringGrid::PaintCell(ui::Canvas& canvas, int col, int row, const QRect& r
     canvas.SetFont(font);
     canvas.ClipToRect(cell);
     canvas.SetTextAlign({ui::HAlign::Left, ui::VAlign::Top});
-    canvas.TextOut({cell.left + 2, cell.top + 2}, text.toUtf8().toStdString());
+    const QByteArray utf8 = text.toUtf8();
+    canvas.TextOut({cell.left + 2, cell.top + 2}, {utf8.constData(), static_cast<size_t>(utf8.size())});
     canvas.ClipToDevice();
   }
   if (fixed) {

@@ -98,7 +98,7 @@ class TStringGrid : public QAbstractScrollArea {
   void ScrollIntoView(int col, int row);
   void ClampCurrent();
   // One cell and the grid lines to its right and below it.
-  void PaintCell(ui::Canvas& canvas, int col, int row, const QRect& rect) const;
+  void PaintCell(ui::Canvas& canvas, int col, int row, const QRect& rect, const GridRect& selection) const;
 
   GridCells cells_;
   int colCount_ = 5;
