@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "ui/installed_hook.h"
+
 namespace ui {
 namespace {
 
@@ -40,24 +42,15 @@ class ModalFileDialogs : public FileDialogs {
   }
 };
 
-FileDialogs*& InstalledDialogs() {
-  static FileDialogs* dialogs = nullptr;
-  return dialogs;
-}
-
 FileDialogs& CurrentDialogs() {
   static ModalFileDialogs modal;
-  FileDialogs* installed = InstalledDialogs();
+  FileDialogs* installed = InstalledHook<FileDialogs>();
   return installed != nullptr ? *installed : modal;
 }
 
 }  // namespace
 
-FileDialogs* SetFileDialogs(FileDialogs* dialogs) {
-  FileDialogs* previous = InstalledDialogs();
-  InstalledDialogs() = dialogs;
-  return previous;
-}
+FileDialogs* SetFileDialogs(FileDialogs* dialogs) { return InstallHook(dialogs); }
 
 std::optional<FileChoice> RunOpenDialog(const FileDialogOptions& options) {
   return CurrentDialogs().Open(options);

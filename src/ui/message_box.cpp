@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "ui/installed_hook.h"
+
 namespace ui {
 namespace {
 
@@ -19,21 +21,12 @@ class ModalMessagePresenter : public MessagePresenter {
   }
 };
 
-MessagePresenter*& InstalledPresenter() {
-  static MessagePresenter* presenter = nullptr;
-  return presenter;
-}
-
 }  // namespace
 
-MessagePresenter* SetMessagePresenter(MessagePresenter* presenter) {
-  MessagePresenter* previous = InstalledPresenter();
-  InstalledPresenter() = presenter;
-  return previous;
-}
+MessagePresenter* SetMessagePresenter(MessagePresenter* presenter) { return InstallHook(presenter); }
 
 void ShowMessageWindow(const Message& message) {
-  if (MessagePresenter* presenter = InstalledPresenter()) {
+  if (MessagePresenter* presenter = InstalledHook<MessagePresenter>()) {
     presenter->Show(message);
     return;
   }

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/installed_hook.h"
+
 namespace ui {
 namespace {
 
@@ -29,21 +31,12 @@ class ModalPrintDialogs : public PrintDialogs {
   }
 };
 
-PrintDialogs*& InstalledDialogs() {
-  static PrintDialogs* dialogs = nullptr;
-  return dialogs;
-}
-
 }  // namespace
 
-PrintDialogs* SetPrintDialogs(PrintDialogs* dialogs) {
-  PrintDialogs* previous = InstalledDialogs();
-  InstalledDialogs() = dialogs;
-  return previous;
-}
+PrintDialogs* SetPrintDialogs(PrintDialogs* dialogs) { return InstallHook(dialogs); }
 
 bool RunPrintDialog(const PrinterList& printers, PrintSetup& setup) {
-  if (PrintDialogs* installed = InstalledDialogs()) {
+  if (PrintDialogs* installed = InstalledHook<PrintDialogs>()) {
     return installed->Run(printers, setup);
   }
   ModalPrintDialogs modal;
