@@ -141,15 +141,14 @@ int Canvas::ScaleY(int length) const {
                      state_.mapping.windowExtent.height);
 }
 
-std::vector<Point> Canvas::ToDevice(std::span<const Point> points) const {
-  std::vector<Point> device(points.size());
+std::span<const Point> Canvas::MappedPoints(std::span<const Point> points) {
   if (state_.mapping.IsIdentity()) {
-    std::copy(points.begin(), points.end(), device.begin());
-  } else {
-    std::transform(points.begin(), points.end(), device.begin(),
-                   [this](Point p) { return LogicalToDevice(p); });
+    return points;
   }
-  return device;
+  mappedPoints_.resize(points.size());
+  std::transform(points.begin(), points.end(), mappedPoints_.begin(),
+                 [this](Point p) { return LogicalToDevice(p); });
+  return mappedPoints_;
 }
 
 // ---- Clip -------------------------------------------------------------------------
@@ -179,7 +178,8 @@ void Canvas::ClipToRect(const Rect& rect, ClipCombine combine) {
 void Canvas::ClipToPolygon(std::span<const Point> points, ClipCombine combine) {
   ClipShape shape;
   shape.isPolygon = true;
-  shape.polygon = ToDevice(points);
+  const std::span<const Point> device = MappedPoints(points);
+  shape.polygon.assign(device.begin(), device.end());
   AddClipShape(std::move(shape), combine);
 }
 
@@ -238,8 +238,7 @@ void Canvas::Polyline(std::span<const Point> points) {
     return;
   }
   Device();
-  const std::vector<Point> device = ToDevice(points);
-  DevicePolyline(device);
+  DevicePolyline(MappedPoints(points));
 }
 
 void Canvas::Polygon(std::span<const Point> points, FillRule rule) {
@@ -248,8 +247,7 @@ void Canvas::Polygon(std::span<const Point> points, FillRule rule) {
     return;
   }
   Device();
-  const std::vector<Point> device = ToDevice(points);
-  DevicePolygon(device, rule);
+  DevicePolygon(MappedPoints(points), rule);
 }
 
 void Canvas::Rectangle(const Rect& rect) {

@@ -300,12 +300,15 @@ class Canvas {
   void AddClipShape(ClipShape shape, ClipCombine combine);
   int ScaleX(int length) const;
   int ScaleY(int length) const;
-  std::vector<Point> ToDevice(std::span<const Point> points) const;
+  // The points in device coordinates: the points themselves under the
+  // identity mapping, else mapped into a buffer reused from call to call.
+  std::span<const Point> MappedPoints(std::span<const Point> points);
 
   State state_;
   std::vector<State> saved_;
   DeviceState device_;
   bool deviceDirty_ = true;
+  std::vector<Point> mappedPoints_;
 };
 
 }  // namespace ui

@@ -14,6 +14,16 @@ constexpr int kDot[] = {3, 3};
 constexpr int kDashDot[] = {9, 6, 3, 6};
 constexpr int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
 
+// Every pattern fits the bits of a DashMask.
+constexpr bool FitsMask(std::span<const int> dashes) {
+  int period = 0;
+  for (const int length : dashes) {
+    period += length;
+  }
+  return period < 32;
+}
+static_assert(FitsMask(kDash) && FitsMask(kDot) && FitsMask(kDashDot) && FitsMask(kDashDotDot));
+
 constexpr uint32_t kRgbMask = 0x00FFFFFF;
 // Spans at least this long are copied from a row of their colour.
 constexpr int kCopiedRun = 24;
@@ -65,33 +75,48 @@ void RasterImage::Span(int y, int left, int right, uint32_t color, Op op) {
     return;
   }
   uint32_t* row = bits_ + static_cast<ptrdiff_t>(y) * stride_;
+  if (clip_.IsRect()) {
+    RowPart(row, std::max(left, clip_.Left()), std::min(right, clip_.Right()), color, op);
+    return;
+  }
   for (const RowSpan& c : clip_.Row(y)) {
-    const int l = std::max(left, c.left);
-    const int r = std::min(right, c.right);
-    if (l >= r) {
-      continue;
+    RowPart(row, std::max(left, c.left), std::min(right, c.right), color, op);
+  }
+}
+
+void RasterImage::RowPart(uint32_t* row, int left, int right, uint32_t color, Op op) {
+  if (left >= right) {
+    return;
+  }
+  if (op == Op::Copy && right - left >= kCopiedRun) {
+    // A row of the colour copied in one block beats a loop of stores.
+    if (filledColor_ != color || filledRow_.empty()) {
+      filledRow_.assign(static_cast<size_t>(width_), color);
+      filledColor_ = color;
     }
-    if (op == Op::Copy && r - l >= kCopiedRun) {
-      // A row of the colour copied in one block beats a loop of stores.
-      if (filledColor_ != color || filledRow_.empty()) {
-        filledRow_.assign(static_cast<size_t>(width_), color);
-        filledColor_ = color;
-      }
-      std::memcpy(row + l, filledRow_.data(), static_cast<size_t>(r - l) * sizeof(uint32_t));
-    } else if (op == Op::Copy) {
-      std::fill(row + l, row + r, color);
-    } else {
-      const uint32_t flip = ~color & kRgbMask;
-      for (int x = l; x < r; ++x) {
-        row[x] ^= flip;
-      }
+    std::memcpy(row + left, filledRow_.data(), static_cast<size_t>(right - left) * sizeof(uint32_t));
+  } else if (op == Op::Copy) {
+    std::fill(row + left, row + right, color);
+  } else {
+    const uint32_t flip = ~color & kRgbMask;
+    for (int x = left; x < right; ++x) {
+      row[x] ^= flip;
     }
   }
 }
 
 void RasterImage::FillSpans(std::span<const RowSpan> spans, uint32_t color, Op op) {
+  if (!clip_.IsRect()) {
+    for (const RowSpan& s : spans) {
+      Span(s.y, s.left, s.right, color, op);
+    }
+    return;
+  }
   for (const RowSpan& s : spans) {
-    Span(s.y, s.left, s.right, color, op);
+    if (s.y >= clip_.Top() && s.y < clip_.Bottom()) {
+      RowPart(bits_ + static_cast<ptrdiff_t>(s.y) * stride_, std::max(s.left, clip_.Left()),
+              std::min(s.right, clip_.Right()), color, op);
+    }
   }
 }
 
@@ -135,76 +160,145 @@ void RasterImage::Lines(std::span<const Point> points, bool closed, const LineSt
   // so a gap never covers a dash of the same figure.
   if (style.paintGaps) {
     for (const LineRun& run : runs_) {
-      Run(run, style.gapColor, Op::Copy, {});
+      Run(run, style.gapColor, Op::Copy, DashMask{});
     }
   }
+  const DashMask dashes = MaskOf(style.dashes);
   for (const LineRun& run : runs_) {
-    Run(run, style.color, style.op, style.dashes);
+    Run(run, style.color, style.op, dashes);
   }
 }
 
-namespace {
-
-// Calls draw(k0, k1) for each stretch of the run's pixels k0..k1-1 that
-// lies on a dash (the whole run without dashes), stepping a dash at a time.
-template <typename Draw>
-void ForEachDash(const LineRun& run, std::span<const int> dashes, Draw draw) {
+RasterImage::DashMask RasterImage::MaskOf(std::span<const int> dashes) {
+  DashMask mask;
   if (dashes.empty()) {
-    draw(0, run.count);
+    return mask;
+  }
+  mask.period = 0;
+  mask.on = 0;
+  for (size_t i = 0; i < dashes.size(); ++i) {
+    for (int k = 0; k < dashes[i]; ++k, ++mask.period) {
+      mask.on |= (i % 2 == 0 ? 1u : 0u) << mask.period;
+    }
+  }
+  return mask;
+}
+
+void RasterImage::Run(const LineRun& run, uint32_t color, Op op, const DashMask& dashes) {
+  const bool axisAligned = run.vStep == 0;
+  if (!run.yMajor && axisAligned && dashes.Solid()) {
+    Span(run.Pixel(0).y, run.u, run.u + run.count, color, op);
     return;
   }
-  int64_t period = 0;
-  for (const int length : dashes) {
-    period += length;
+  const bool notXor = op == Op::NotXor;
+  if (axisAligned && clip_.IsRect()) {
+    // A straight run meets a rectangle in one stretch of its pixels.
+    const int minor = static_cast<int>(run.v >> 16);
+    const bool minorInside = run.yMajor ? minor >= clip_.Left() && minor < clip_.Right()
+                                        : minor >= clip_.Top() && minor < clip_.Bottom();
+    const int low = run.yMajor ? clip_.Top() : clip_.Left();
+    const int high = run.yMajor ? clip_.Bottom() : clip_.Right();
+    const int k0 = minorInside ? std::clamp(low - run.u, 0, run.count) : 0;
+    const int k1 = minorInside ? std::clamp(high - run.u, k0, run.count) : 0;
+    if (dashes.Solid()) {
+      notXor ? Straight<true, false>(run, k0, k1, color, dashes) : Straight<false, false>(run, k0, k1, color, dashes);
+    } else {
+      notXor ? Straight<true, true>(run, k0, k1, color, dashes) : Straight<false, true>(run, k0, k1, color, dashes);
+    }
+    return;
   }
-  int64_t phase = run.phase % period;
-  phase += phase < 0 ? period : 0;
-  for (int k = 0; k < run.count;) {
-    size_t i = 0;
-    int64_t start = 0;
-    while (phase >= start + dashes[i]) {
-      start += dashes[i++];
+  bool testClip = true;
+  if (clip_.IsRect()) {
+    const Point first = run.Pixel(0);
+    const Point last = run.Pixel(run.count - 1);
+    testClip = !clip_.CoversRect({std::min(first.x, last.x), std::min(first.y, last.y),
+                                  std::max(first.x, last.x), std::max(first.y, last.y)});
+  }
+  if (dashes.Solid()) {
+    if (testClip) {
+      notXor ? Pixels<true, true, false>(run, color, dashes) : Pixels<false, true, false>(run, color, dashes);
+    } else {
+      notXor ? Pixels<true, false, false>(run, color, dashes) : Pixels<false, false, false>(run, color, dashes);
     }
-    const int64_t end = start + dashes[i];
-    const int64_t left = run.reversed ? phase - start + 1 : end - phase;
-    const int next = static_cast<int>(std::min<int64_t>(run.count, k + left));
-    if (i % 2 == 0) {
-      draw(k, next);
+  } else {
+    if (testClip) {
+      notXor ? Pixels<true, true, true>(run, color, dashes) : Pixels<false, true, true>(run, color, dashes);
+    } else {
+      notXor ? Pixels<true, false, true>(run, color, dashes) : Pixels<false, false, true>(run, color, dashes);
     }
-    k = next;
-    phase = run.reversed ? (start == 0 ? period - 1 : start - 1) : (end == period ? 0 : end);
   }
 }
 
-}  // namespace
-
-void RasterImage::Run(const LineRun& run, uint32_t color, Op op, std::span<const int> dashes) {
-  if (!run.yMajor && run.vStep == 0) {
-    // A horizontal line: one span, or one span per dash.
-    const int y = run.Pixel(0).y;
-    ForEachDash(run, dashes, [&](int k0, int k1) { Span(y, run.u + k0, run.u + k1, color, op); });
+template <bool kNotXor, bool kDashed>
+void RasterImage::Straight(const LineRun& run, int k0, int k1, uint32_t color, const DashMask& dashes) {
+  if (k0 >= k1) {
     return;
   }
-  // A run wholly inside a rectangular clip needs no test per pixel.
-  const Point first = run.Pixel(0);
-  const Point last = run.Pixel(run.count - 1);
-  const bool inside = clip_.CoversRect({std::min(first.x, last.x), std::min(first.y, last.y),
-                                        std::max(first.x, last.x), std::max(first.y, last.y)});
+  const uint32_t flip = ~color & kRgbMask;
+  const int minor = static_cast<int>(run.v >> 16);
+  const ptrdiff_t majorStep = run.yMajor ? stride_ : 1;
+  const ptrdiff_t minorStep = run.yMajor ? 1 : stride_;
+  ptrdiff_t step = majorStep;
+  uint32_t* pixel = bits_ + (run.u + k0) * majorStep + minor * minorStep;
+  int position = 0;
+  if constexpr (kDashed) {
+    // A reversed run is walked from its far end, so that the dash position
+    // grows along the walk either way.
+    int64_t at = run.phase + k0;
+    if (run.reversed) {
+      pixel += (k1 - 1 - k0) * step;
+      step = -step;
+      at = run.phase - (k1 - 1);
+    }
+    position = static_cast<int>(at % dashes.period);
+    position += position < 0 ? dashes.period : 0;
+  }
+  for (int n = k1 - k0; n > 0; --n, pixel += step) {
+    if constexpr (kDashed) {
+      const bool on = (dashes.on >> position & 1u) != 0;
+      position = position + 1 == dashes.period ? 0 : position + 1;
+      if (!on) {
+        continue;
+      }
+    }
+    *pixel = kNotXor ? *pixel ^ flip : color;
+  }
+}
+
+template <bool kNotXor, bool kTestClip, bool kDashed>
+void RasterImage::Pixels(const LineRun& run, uint32_t color, const DashMask& dashes) {
   const uint32_t flip = ~color & kRgbMask;
   const ptrdiff_t majorStep = run.yMajor ? stride_ : 1;
   const ptrdiff_t minorStep = run.yMajor ? 1 : stride_;
-  ForEachDash(run, dashes, [&](int k0, int k1) {
-    int64_t v = run.v + k0 * run.vStep;
-    ptrdiff_t major = (run.u + k0) * majorStep;
-    for (int k = k0; k < k1; ++k, v += run.vStep, major += majorStep) {
-      const auto minor = static_cast<int>(v >> 16);
-      if (!inside && !clip_.Contains(run.yMajor ? minor : run.u + k, run.yMajor ? run.u + k : minor)) {
+  // The dash position of the first pixel, in 0..period-1.
+  int position = 0;
+  if constexpr (kDashed) {
+    position = static_cast<int>(run.phase % dashes.period);
+    position += position < 0 ? dashes.period : 0;
+  }
+  int64_t v = run.v;
+  ptrdiff_t major = run.u * majorStep;
+  for (int k = 0; k < run.count; ++k, v += run.vStep, major += majorStep) {
+    if constexpr (kDashed) {
+      const bool on = (dashes.on >> position & 1u) != 0;
+      if (run.reversed) {
+        position = position == 0 ? dashes.period - 1 : position - 1;
+      } else {
+        position = position + 1 == dashes.period ? 0 : position + 1;
+      }
+      if (!on) {
         continue;
       }
-      uint32_t& target = bits_[major + minor * minorStep];
-      target = op == Op::Copy ? color : target ^ flip;
     }
-  });
+    const auto minor = static_cast<int>(v >> 16);
+    if constexpr (kTestClip) {
+      if (!clip_.Contains(run.yMajor ? minor : run.u + k, run.yMajor ? run.u + k : minor)) {
+        continue;
+      }
+    }
+    uint32_t& target = bits_[major + minor * minorStep];
+    target = kNotXor ? target ^ flip : color;
+  }
 }
 
 }  // namespace ui

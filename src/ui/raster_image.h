@@ -69,8 +69,23 @@ class RasterImage {
 
  private:
   void Span(int y, int left, int right, uint32_t color, Op op);
-  // The run's pixels, those whose dash position is on (all without dashes).
-  void Run(const LineRun& run, uint32_t color, Op op, std::span<const int> dashes);
+  // Pixels left..right-1 of the row, already clipped.
+  void RowPart(uint32_t* row, int left, int right, uint32_t color, Op op);
+  // A dash pattern as bits: position p (0..period-1) is on when bit p is set.
+  struct DashMask {
+    uint32_t on = 1;
+    int period = 1;
+    bool Solid() const { return on == (1u << period) - 1; }
+  };
+  static DashMask MaskOf(std::span<const int> dashes);
+  // The run's pixels, those whose dash position is on.
+  void Run(const LineRun& run, uint32_t color, Op op, const DashMask& dashes);
+  // Pixels k0..k1-1 of a run along an axis, all inside the clip.
+  template <bool kNotXor, bool kDashed>
+  void Straight(const LineRun& run, int k0, int k1, uint32_t color, const DashMask& dashes);
+  // The run's pixels; kTestClip tests each against the clip.
+  template <bool kNotXor, bool kTestClip, bool kDashed>
+  void Pixels(const LineRun& run, uint32_t color, const DashMask& dashes);
 
   const QImage& image_;
   uint32_t* bits_;

@@ -57,10 +57,20 @@ void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top,
         activeEnd = std::min(activeEnd, e->y1);
       }
     }
+    if (active_.size() == 2) {
+      // The common row of a simple figure: one span between two edges,
+      // inside by either rule.
+      const int a = CrossingX(*active_[0], y);
+      const int b = CrossingX(*active_[1], y);
+      if (a != b) {
+        out.push_back({y, std::min(a, b), std::max(a, b)});
+      }
+      continue;
+    }
     crossings_.resize(active_.size());
     for (size_t i = 0; i < active_.size(); ++i) {
       const Edge& e = *active_[i];
-      crossings_[i] = {static_cast<int>((e.x + (y - e.y0) * e.slope) >> 16), e.winding};
+      crossings_[i] = {CrossingX(e, y), e.winding};
     }
     // Few crossings per row: insertion sort.
     for (size_t i = 1; i < crossings_.size(); ++i) {

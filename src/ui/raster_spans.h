@@ -41,6 +41,8 @@ class PolygonScanner {
     int64_t slope;
     int winding;  // +1 where the polygon runs down along it, -1 up
   };
+  // The first pixel right of the edge on row y.
+  static int CrossingX(const Edge& e, int y) { return static_cast<int>((e.x + (y - e.y0) * e.slope) >> 16); }
   struct Crossing {
     int x;
     int winding;
@@ -115,6 +117,10 @@ class ClipSpans {
     const auto row = static_cast<size_t>(y - top_);
     return {spans_.data() + rowStart_[row], spans_.data() + rowStart_[row + 1]};
   }
+  // Whether every row top..bottom-1 holds the one span Left()..Right()-1.
+  bool IsRect() const { return isRect_; }
+  int Left() const { return left_; }
+  int Right() const { return right_; }
   bool Contains(int x, int y) const {
     if (isRect_) {
       return x >= left_ && x < right_ && y >= top_ && y < bottom_;
