@@ -64,11 +64,17 @@ Canvas::~Canvas() = default;
 // ---- State ------------------------------------------------------------------
 
 void Canvas::SetPen(const Pen& pen) {
+  if (state_.pen == pen) {
+    return;
+  }
   state_.pen = pen;
   Changed();
 }
 
 void Canvas::SetBrush(const Brush& brush) {
+  if (state_.brush == brush) {
+    return;
+  }
   state_.brush = brush;
   Changed();
 }
@@ -80,16 +86,25 @@ void Canvas::SetFont(const Font& font) {
 }
 
 void Canvas::SetTextAlign(TextAlign align) {
+  if (state_.textAlign == align) {
+    return;
+  }
   state_.textAlign = align;
   Changed();
 }
 
 void Canvas::SetBackgroundMode(BackgroundMode mode) {
+  if (state_.backgroundMode == mode) {
+    return;
+  }
   state_.backgroundMode = mode;
   Changed();
 }
 
 void Canvas::SetBackgroundColor(TColor color) {
+  if (state_.backgroundColor == color) {
+    return;
+  }
   state_.backgroundColor = color;
   Changed();
 }

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
+#include <optional>
 
 #include "ui/qt_font.h"
 #include "ui/raster_image.h"
@@ -311,11 +312,33 @@ void PainterCanvas::RasterLines(RasterImage& raster, const DeviceState& state,
 
 // ---- Primitives ------------------------------------------------------------------
 
+// A two-pixel line along an axis with the painter's round caps covers the
+// rectangle from one pixel before its smaller end to its larger end, one
+// pixel either side of it across (a line of no length draws nothing).
+std::optional<Rect> PainterCanvas::TwoPixelAxisLine(const DeviceState& state, std::span<const Point> points) {
+  if (points.size() != 2 || state.pen.width != 2 || state.pen.mode != PenMode::Copy ||
+      (points[0].x != points[1].x && points[0].y != points[1].y) || points[0] == points[1] ||
+      !InRasterRange(points)) {
+    return std::nullopt;
+  }
+  const int left = std::min(points[0].x, points[1].x);
+  const int top = std::min(points[0].y, points[1].y);
+  const int right = std::max(points[0].x, points[1].x);
+  const int bottom = std::max(points[0].y, points[1].y);
+  return Rect{left - 1, top - 1, right + 1, bottom + 1};
+}
+
 void PainterCanvas::DevicePolyline(std::span<const Point> points) {
   const DeviceState& state = Device();
   if (RasterImage* raster = Raster(state); raster && RasterFigure(state) && raster->LinesFit(points)) {
     RasterLines(*raster, state, points, false);
     return;
+  }
+  if (RasterImage* raster = Raster(state); raster && state.pen.style != PenStyle::Clear) {
+    if (const std::optional<Rect> rect = TwoPixelAxisLine(state, points)) {
+      raster->FillRect(*rect, applied_->Argb(state.pen.color));
+      return;
+    }
   }
   applied_->Figure(state);
   painter_->drawPolyline(applied_->Polygon(points));

@@ -13,6 +13,7 @@
 // printers and PDF writers report their own resolution.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/canvas.h"
@@ -70,6 +71,9 @@ class PainterCanvas : public Canvas {
   // Draws the filled and outlined polygon directly; false when the painter
   // must draw it.
   bool RasterPolygon(std::span<const Point> points, FillRule rule);
+  // The pixels of a two-pixel copy pen's line along an axis, which the
+  // direct writer fills as a rectangle; nothing for other lines.
+  static std::optional<Rect> TwoPixelAxisLine(const DeviceState& state, std::span<const Point> points);
   // Whether the direct writer can draw the pen and brush of a figure.
   static bool RasterFigure(const DeviceState& state);
 

@@ -273,6 +273,12 @@ TEST(RasterSpansTest, DirectDrawingMatchesThePainter) {
       }
       canvas.SetBrush({clGreen});
       canvas.Polygon(figure);
+      // Two-pixel lines along an axis, either way, of any length.
+      canvas.SetPen({clBlue, 2});
+      const Point wide[] = {figure[0], {figure[1].x, figure[0].y}, figure[1], {figure[1].x, figure[0].y + i % 3}};
+      canvas.Polyline(std::span(wide, 2));
+      canvas.Polyline(std::span(wide + 1, 2));
+      canvas.Polyline(std::span(wide + 2, 2));
     };
     QImage direct = WhiteImage(32, 32);
     QImage painted = WhiteImage(32, 32, QImage::Format_RGB888);
