@@ -347,8 +347,10 @@ void PainterCanvas::DevicePolyline(std::span<const Point> points) {
 bool PainterCanvas::RasterPolygon(std::span<const Point> points, FillRule rule) {
   const DeviceState& state = Device();
   RasterImage* raster = Raster(state);
-  if (raster == nullptr || !RasterFigure(state) || !InRasterRange(points) ||
-      (state.pen.style != PenStyle::Clear && !raster->LinesFit(points))) {
+  // An outline must fit the image (which keeps it in range too); a fill
+  // alone only needs coordinates in range.
+  if (raster == nullptr || !RasterFigure(state) ||
+      !(state.pen.style == PenStyle::Clear ? InRasterRange(points) : raster->LinesFit(points))) {
     return false;
   }
   // The pen mode applies to the fill as well as to the outline.

@@ -174,6 +174,7 @@ RasterImage::DashMask RasterImage::MaskOf(std::span<const int> dashes) {
   if (dashes.empty()) {
     return mask;
   }
+  mask.lengths = dashes;
   mask.period = 0;
   mask.on = 0;
   for (size_t i = 0; i < dashes.size(); ++i) {
@@ -253,15 +254,30 @@ void RasterImage::Straight(const LineRun& run, int k0, int k1, uint32_t color, c
     position = static_cast<int>(at % dashes.period);
     position += position < 0 ? dashes.period : 0;
   }
-  for (int n = k1 - k0; n > 0; --n, pixel += step) {
-    if constexpr (kDashed) {
-      const bool on = (dashes.on >> position & 1u) != 0;
-      position = position + 1 == dashes.period ? 0 : position + 1;
-      if (!on) {
-        continue;
-      }
+  if constexpr (kDashed) {
+    // Dash by dash from the one holding the first position.
+    size_t dash = 0;
+    int offset = position;
+    while (offset >= dashes.lengths[dash]) {
+      offset -= dashes.lengths[dash++];
     }
-    *pixel = kNotXor ? *pixel ^ flip : color;
+    for (int n = k1 - k0; n > 0;) {
+      const int length = std::min(dashes.lengths[dash] - offset, n);
+      if (dash % 2 == 0) {
+        for (int j = 0; j < length; ++j, pixel += step) {
+          *pixel = kNotXor ? *pixel ^ flip : color;
+        }
+      } else {
+        pixel += length * step;
+      }
+      n -= length;
+      offset = 0;
+      dash = dash + 1 == dashes.lengths.size() ? 0 : dash + 1;
+    }
+  } else {
+    for (int n = k1 - k0; n > 0; --n, pixel += step) {
+      *pixel = kNotXor ? *pixel ^ flip : color;
+    }
   }
 }
 

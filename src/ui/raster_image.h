@@ -71,11 +71,13 @@ class RasterImage {
   void Span(int y, int left, int right, uint32_t color, Op op);
   // Pixels left..right-1 of the row, already clipped.
   void RowPart(uint32_t* row, int left, int right, uint32_t color, Op op);
-  // A dash pattern as bits: position p (0..period-1) is on when bit p is set.
+  // A dash pattern: its lengths (on, off, ...; none for a solid line), and
+  // as bits, position p (0..period-1) being on when bit p is set.
   struct DashMask {
+    std::span<const int> lengths;
     uint32_t on = 1;
     int period = 1;
-    bool Solid() const { return on == (1u << period) - 1; }
+    bool Solid() const { return lengths.empty(); }
   };
   static DashMask MaskOf(std::span<const int> dashes);
   // The run's pixels, those whose dash position is on.
