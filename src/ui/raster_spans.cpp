@@ -111,9 +111,7 @@ enum Direction : int {
 // ends ordered so that u grows; coordinates in 26.6, v in 16.16. The caps
 // (which only a line turning back gets) are in that order too.
 struct Setup {
-  bool yMajor;
   bool swapped;
-  int direction;
   int64_t start;  // the start on the major axis, 26.6
   int64_t u;      // first pixel on the major axis
   int64_t uEnd;   // one past the last
@@ -121,20 +119,24 @@ struct Setup {
   int64_t vStep;  // per pixel, 16.16
 };
 
-Setup SetUp(Point from, Point to, bool capBegin, bool capEnd) {
+bool IsYMajor(Point from, Point to) { return std::abs(to.x - from.x) < std::abs(to.y - from.y); }
+
+int DirectionOf(bool yMajor, bool swapped) {
+  return yMajor ? (swapped ? kBottomToTop : kTopToBottom) : (swapped ? kRightToLeft : kLeftToRight);
+}
+
+// Inlined: it runs for every line of every figure.
+[[gnu::always_inline]] inline Setup SetUp(Point from, Point to, bool yMajor, bool capBegin, bool capEnd) {
   Setup s{};
-  s.yMajor = std::abs(to.x - from.x) < std::abs(to.y - from.y);
-  int64_t u1 = 64 * static_cast<int64_t>(s.yMajor ? from.y : from.x);
-  int64_t v1 = 64 * static_cast<int64_t>(s.yMajor ? from.x : from.y);
-  int64_t u2 = 64 * static_cast<int64_t>(s.yMajor ? to.y : to.x);
-  int64_t v2 = 64 * static_cast<int64_t>(s.yMajor ? to.x : to.y);
+  int64_t u1 = 64 * static_cast<int64_t>(yMajor ? from.y : from.x);
+  int64_t v1 = 64 * static_cast<int64_t>(yMajor ? from.x : from.y);
+  int64_t u2 = 64 * static_cast<int64_t>(yMajor ? to.y : to.x);
+  int64_t v2 = 64 * static_cast<int64_t>(yMajor ? to.x : to.y);
   s.swapped = u1 > u2;
   if (s.swapped) {
     std::swap(u1, u2);
     std::swap(v1, v2);
   }
-  s.direction = s.yMajor ? (s.swapped ? kBottomToTop : kTopToBottom)
-                         : (s.swapped ? kRightToLeft : kLeftToRight);
   s.vStep = u2 == u1 ? 0 : (v2 - v1) * 65536 / (u2 - u1);
   s.v = v1 * 1024;
   if (capBegin) {
@@ -165,26 +167,26 @@ void LineTracer::BeginOpen() {
 
 void LineTracer::BeginClosed(Point closingFrom, Point start) {
   BeginOpen();
-  Setup s = SetUp(closingFrom, start, false, false);
+  const bool yMajor = IsYMajor(closingFrom, start);
+  Setup s = SetUp(closingFrom, start, yMajor, false, false);
   if (s.u == s.uEnd) {
     return;
   }
   s.v += ((s.vStep > 0 ? 32 : 0) * s.vStep) >> 6;
   hasLast_ = true;
-  lastPixel_ = s.swapped ? ToPoint(s.yMajor, s.u, s.v)
-                         : ToPoint(s.yMajor, s.uEnd - 1, s.v + (s.uEnd - s.u - 1) * s.vStep);
-  lastDirection_ = s.direction;
+  lastPixel_ = s.swapped ? ToPoint(yMajor, s.u, s.v)
+                         : ToPoint(yMajor, s.uEnd - 1, s.v + (s.uEnd - s.u - 1) * s.vStep);
+  lastDirection_ = DirectionOf(yMajor, s.swapped);
   lastAxisAligned_ = std::abs(s.vStep) < (1 << 14);
 }
 
 void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
-  const bool yMajor = std::abs(to.x - from.x) < std::abs(to.y - from.y);
-  const int direction = yMajor ? (to.y < from.y ? kBottomToTop : kTopToBottom)
-                               : (to.x < from.x ? kRightToLeft : kLeftToRight);
+  const bool yMajor = IsYMajor(from, to);
+  const bool swapped = yMajor ? to.y < from.y : to.x < from.x;
+  const int direction = DirectionOf(yMajor, swapped);
   // Turning back along the same axis widens the line by its cap.
   const bool turnsBack = (lastDirection_ ^ (yMajor ? kVerticalMask : kHorizontalMask)) == direction;
-  const bool swapped = direction == kBottomToTop || direction == kRightToLeft;
-  Setup s = SetUp(from, to, turnsBack && !swapped, turnsBack && swapped);
+  Setup s = SetUp(from, to, yMajor, turnsBack && !swapped, turnsBack && swapped);
   const bool capBegin = turnsBack && !swapped;
   const int lastMajor = yMajor ? lastPixel_.y : lastPixel_.x;
   if (capBegin && hasLast_ && lastMajor == s.u + 1) {
