@@ -7,11 +7,12 @@
 //    grid, two lines) through its full paint, when it is installed;
 // and the repaint of an unchanged chart, which is one image copy.
 //
-// Instructions per paint: run under callgrind with
+// Instructions per paint: run one benchmark under callgrind with
 //   --toggle-collect='*PaintOnce*' --benchmark_filter=<one benchmark>
-// and divide the collected instructions by the calls of the PaintOnce
-// function (callgrind_annotate --tree=calling shows them); the benchmark
-// runs more rounds than the iterations it reports.
+//   --benchmark_min_time=0
+// which runs a single iteration, so the collected instructions are one
+// paint (call counts in the annotated output also count the calls made
+// while collection was off, such as the first paint).
 
 #include <benchmark/benchmark.h>
 
