@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QRectF>
 #include <QtMath>
 #include <algorithm>
@@ -41,13 +42,18 @@ QImage DrawScratch(const ShapedText& shaped, QSize size, QPoint origin, QRgb ink
 TextMask TextMask::Capture(const ShapedText& shaped, int ascent, int descent) {
   TextMask mask;
   mask.width_ = shaped.width;
-  // The cell and the glyphs' boxes, with room around them for underlines
-  // and for ink a glyph's box leaves out.
+  // The cell (which holds underline and strike-out) and the glyphs' ink,
+  // with room around them for what hinting moves.
   QRectF box(0, -ascent, shaped.width, ascent + descent);
   for (const QGlyphRun& run : shaped.runs) {
-    box |= run.boundingRect();
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+      box |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    }
   }
-  const int margin = std::max(4, (ascent + descent) / 2);
+  const int margin = std::max(3, (ascent + descent) / 8);
   const QPoint topLeft(qFloor(box.left()) - margin, qFloor(box.top()) - margin);
   const QSize size(qCeil(box.right()) + margin - topLeft.x(),
                    qCeil(box.bottom()) + margin - topLeft.y());
@@ -58,37 +64,35 @@ TextMask TextMask::Capture(const ShapedText& shaped, int ascent, int descent) {
   const QImage dark = DrawScratch(shaped, size, origin, kDark, kLight);
   const QImage light = DrawScratch(shaped, size, origin, kLight, kDark);
   const int width = size.width();
-  const int height = size.height();
-  for (int y = 0; y < height; ++y) {
+  Rect inked{width, size.height(), 0, 0};  // in the scratch images
+  for (int y = 0; y < size.height(); ++y) {
     const auto* darkRow = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
     const auto* lightRow = reinterpret_cast<const QRgb*>(light.constScanLine(y));
     int start = -1;  // where the span being read began
     for (int x = 0; x <= width; ++x) {
-      bool inked = false;
-      if (x < width) {
-        inked = darkRow[x] == kDark && lightRow[x] == kLight;
-        const bool untouched = darkRow[x] == kLight && lightRow[x] == kDark;
-        // Ink on the border may have been cut off by the scratch area.
-        const bool onBorder = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-        if (!(inked || untouched) || (inked && onBorder)) {
-          mask.spans_.clear();
-          return mask;
-        }
+      const bool ink = x < width && darkRow[x] == kDark;
+      // Not a plain copy of the pen colour: the painter's case.
+      if (x < width && (ink ? lightRow[x] != kLight : darkRow[x] != kLight || lightRow[x] != kDark)) {
+        mask.spans_.clear();
+        return mask;
       }
-      if (inked && start < 0) {
+      if (ink && start < 0) {
         start = x;
-      } else if (!inked && start >= 0) {
+      } else if (!ink && start >= 0) {
         mask.spans_.push_back({y - origin.y(), start - origin.x(), x - origin.x()});
+        inked = {std::min(inked.left, start), std::min(inked.top, y), std::max(inked.right, x), y + 1};
         start = -1;
       }
     }
   }
-  for (const RowSpan& s : mask.spans_) {
-    mask.bounds_ = mask.bounds_.IsEmpty()
-                       ? Rect{s.left, s.y, s.right, s.y + 1}
-                       : Rect{std::min(mask.bounds_.left, s.left), std::min(mask.bounds_.top, s.y),
-                              std::max(mask.bounds_.right, s.right), s.y + 1};
+  // Ink on the border may have been cut off by the scratch area.
+  if (!mask.spans_.empty() && (inked.left == 0 || inked.top == 0 || inked.right == width ||
+                               inked.bottom == size.height())) {
+    mask.spans_.clear();
+    return mask;
   }
+  mask.bounds_ = {inked.left - origin.x(), inked.top - origin.y(), inked.right - origin.x(),
+                  inked.bottom - origin.y()};
   mask.drawable_ = true;
   return mask;
 }
