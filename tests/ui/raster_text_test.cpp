@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
+#include <QTextLayout>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "support/test_application.h"
 #include "ui/painter_canvas.h"
 #include "ui/qt_font.h"
+#include "ui/raster_text.h"
 
 namespace ui {
 namespace {
@@ -154,6 +157,20 @@ TEST_F(RasterTextTest, TextsStayWithinTheClip) {
       });
     }
   }
+}
+
+// Gray edge pixels are not a copy of the pen colour: such a text stays with
+// the painter rather than losing them.
+TEST_F(RasterTextTest, SmoothedGlyphsAreNotCaptured) {
+  QFont font("Liberation Sans");
+  font.setPixelSize(24);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  QTextLayout layout("Grau", font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const ShapedText shaped{.width = 50, .runs = layout.glyphRuns()};
+  EXPECT_FALSE(TextMask::Capture(shaped, 22, 6).Drawable());
 }
 
 }  // namespace
