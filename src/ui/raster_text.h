@@ -40,7 +40,8 @@ class TextMask {
 
   // Copies the colour (0xAARRGGBB) into the text's pixels, with the
   // baseline origin at `origin`, within the image's clip. The origin must
-  // lie within +-2^20 pixels.
+  // lie within a few million pixels of the image (the canvas keeps texts
+  // within about 2^20), so no coordinate overflows.
   void Draw(RasterImage& image, Point origin, uint32_t color) const;
 
  private:
