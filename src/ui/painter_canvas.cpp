@@ -429,26 +429,59 @@ void PainterCanvas::DeviceSetPixel(Point p, TColor color) {
   painter_->fillRect(QRect(p.x, p.y, 1, 1), applied_->Color(color));
 }
 
+namespace {
+
+// The top-left corner of a text's cell relative to its reference point.
+Point CellOffset(TextAlign align, int width, const QtFontEntry& font) {
+  Point offset;
+  if (align.horizontal == HAlign::Center) {
+    offset.x = -(width / 2);
+  } else if (align.horizontal == HAlign::Right) {
+    offset.x = -width;
+  }
+  if (align.vertical == VAlign::Baseline) {
+    offset.y = -font.ascent;
+  } else if (align.vertical == VAlign::Bottom) {
+    offset.y = -(font.ascent + font.descent);
+  }
+  return offset;
+}
+
+}  // namespace
+
+bool PainterCanvas::RasterText(Point p, std::string_view utf8, const QtFontEntry& font) {
+  const DeviceState& state = Device();
+  RasterImage* raster = Raster(state);
+  const Point reference[] = {p};
+  if (raster == nullptr || !InRasterRange(reference)) {
+    return false;
+  }
+  const TextMask& mask = font.Mask(utf8);
+  if (!mask.Drawable()) {
+    return false;
+  }
+  const Point cell = CellOffset(state.textAlign, mask.Width(), font);
+  const int x = p.x + cell.x;
+  const int y = p.y + cell.y;
+  if (state.backgroundMode == BackgroundMode::Opaque) {
+    raster->FillRect({x, y, x + mask.Width(), y + font.ascent + font.descent},
+                     applied_->Argb(state.backgroundColor));
+  }
+  mask.Draw(*raster, {x, y + font.ascent}, applied_->Argb(state.font.color));
+  return true;
+}
+
 void PainterCanvas::DeviceTextOut(Point p, std::string_view utf8, int angleDegrees) {
   const DeviceState& state = Device();
-  applied_->Copy(state);
   const QtFontEntry& font = SharedQtFonts().Get(state.font, ppiY_);
+  if (angleDegrees == 0 && RasterText(p, utf8, font)) {
+    return;
+  }
+  applied_->Copy(state);
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   const ShapedText& shaped = font.Shape(text);
   const int width = shaped.width;
-  // The cell's top-left corner relative to the reference point.
-  int left = 0;
-  if (state.textAlign.horizontal == HAlign::Center) {
-    left = -(width / 2);
-  } else if (state.textAlign.horizontal == HAlign::Right) {
-    left = -width;
-  }
-  int top = 0;
-  if (state.textAlign.vertical == VAlign::Baseline) {
-    top = -font.ascent;
-  } else if (state.textAlign.vertical == VAlign::Bottom) {
-    top = -(font.ascent + font.descent);
-  }
+  const Point cell = CellOffset(state.textAlign, width, font);
   const bool turned = angleDegrees != 0;
   if (turned) {
     painter_->save();
@@ -456,8 +489,8 @@ void PainterCanvas::DeviceTextOut(Point p, std::string_view utf8, int angleDegre
     // Counter-clockwise on the screen, whose y axis points down.
     painter_->rotate(-angleDegrees);
   }
-  const int x = turned ? left : p.x + left;
-  const int y = turned ? top : p.y + top;
+  const int x = turned ? cell.x : p.x + cell.x;
+  const int y = turned ? cell.y : p.y + cell.y;
   if (state.backgroundMode == BackgroundMode::Opaque) {
     painter_->fillRect(QRect(x, y, width, font.ascent + font.descent),
                        applied_->Color(state.backgroundColor));

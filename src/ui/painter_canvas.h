@@ -6,8 +6,9 @@
 // they paint as copy pens.
 //
 // On a 32-bit image the common primitives (solid fills, polygons, one-pixel
-// lines) are drawn straight into the image's rows (see raster_image.h);
-// everything else goes through the painter, with the same pixels.
+// lines, unturned text) are drawn straight into the image's rows (see
+// raster_image.h, raster_text.h); everything else goes through the painter,
+// with the same pixels.
 //
 // Resolution: widgets and images count 96 pixels per inch (the screen);
 // printers and PDF writers report their own resolution.
@@ -23,6 +24,7 @@ class QPainter;
 
 namespace ui {
 
+class QtFontEntry;
 class RasterImage;
 
 class PainterCanvas : public Canvas {
@@ -76,6 +78,9 @@ class PainterCanvas : public Canvas {
   static std::optional<Rect> TwoPixelAxisLine(const DeviceState& state, std::span<const Point> points);
   // Whether the direct writer can draw the pen and brush of a figure.
   static bool RasterFigure(const DeviceState& state);
+  // Draws an unturned text directly from its captured pixels; false when
+  // the painter must draw it.
+  bool RasterText(Point p, std::string_view utf8, const QtFontEntry& font);
 
   QPaintDevice& device_;
   std::unique_ptr<QPainter> painter_;

@@ -84,6 +84,21 @@ Size QtFontEntry::Extent(std::string_view utf8) const {
   return {Shape(text).width, ascent + descent};
 }
 
+const TextMask& QtFontEntry::Mask(std::string_view utf8) const {
+  if (const auto found = masks_.find(utf8); found != masks_.end()) {
+    return found->second;
+  }
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  TextMask mask = TextMask::Capture(Shape(text), ascent, descent);
+  if (masks_.size() >= static_cast<size_t>(kMaxShapedTexts) ||
+      maskSpans_ + mask.SpanCount() > kMaxMaskSpans) {
+    masks_.clear();
+    maskSpans_ = 0;
+  }
+  maskSpans_ += mask.SpanCount();
+  return masks_.emplace(std::string(utf8), std::move(mask)).first->second;
+}
+
 QtFontCache& SharedQtFonts() {
   // Never destroyed: Qt fonts must not outlive the application object, and
   // static destructors run after it is gone.

@@ -12,12 +12,14 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ui/canvas.h"
-
 #include "ui/font.h"
+#include "ui/raster_text.h"
 
 namespace ui {
 
@@ -39,12 +41,26 @@ class QtFontEntry {
   const ShapedText& Shape(const QString& text) const;
   // The width of a UTF-8 text and the font's cell height.
   Size Extent(std::string_view utf8) const;
+  // The pixels of a UTF-8 text for the direct image writer, captured on
+  // the first call and kept; looked up by the UTF-8 bytes themselves, so a
+  // repeated text costs no conversion.
+  const TextMask& Mask(std::string_view utf8) const;
 
  private:
+  struct BytesHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
   // Enough for every label of a few charts and pages; past it the texts
   // start afresh, so the memory stays bounded.
   static constexpr qsizetype kMaxShapedTexts = 2048;
+  // Masks are bounded by their spans too (12 bytes each): a few pages of
+  // table cells fit.
+  static constexpr size_t kMaxMaskSpans = 1 << 17;
   mutable QHash<QString, ShapedText> shaped_;
+  mutable std::unordered_map<std::string, TextMask, BytesHash, std::equal_to<>> masks_;
+  mutable size_t maskSpans_ = 0;
 };
 
 class QtFontCache {

@@ -126,6 +126,26 @@ void RasterImage::FillRect(const Rect& rect, uint32_t color) {
   }
 }
 
+void RasterImage::CopySpansAt(std::span<const RowSpan> spans, Point offset, const Rect& bounds,
+                              uint32_t color) {
+  const Rect moved{bounds.left + offset.x, bounds.top + offset.y, bounds.right + offset.x,
+                   bounds.bottom + offset.y};
+  if (moved.IsEmpty() || moved.bottom <= clip_.Top() || moved.top >= clip_.Bottom()) {
+    return;
+  }
+  if (!clip_.CoversRect({moved.left, moved.top, moved.right - 1, moved.bottom - 1})) {
+    for (const RowSpan& s : spans) {
+      Span(s.y + offset.y, s.left + offset.x, s.right + offset.x, color, Op::Copy);
+    }
+    return;
+  }
+  // Wholly inside a rectangular clip: no test per span.
+  for (const RowSpan& s : spans) {
+    uint32_t* row = bits_ + static_cast<ptrdiff_t>(s.y + offset.y) * stride_ + offset.x;
+    std::fill(row + s.left, row + s.right, color);
+  }
+}
+
 void RasterImage::FillPolygon(std::span<const Point> points, FillRule rule, uint32_t color, Op op) {
   scanner_.Scan(points, rule, clip_.Top(), clip_.Bottom(), spans_);
   FillSpans(spans_, color, op);

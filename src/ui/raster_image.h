@@ -58,6 +58,10 @@ class RasterImage {
 
   void FillSpans(std::span<const RowSpan> spans, uint32_t color, Op op);
   void FillRect(const Rect& rect, uint32_t color);
+  // Copies the colour into the spans moved by `offset`; `bounds` holds
+  // every span before the move.
+  void CopySpansAt(std::span<const RowSpan> spans, Point offset, const Rect& bounds,
+                   uint32_t color);
   void FillPolygon(std::span<const Point> points, FillRule rule, uint32_t color, Op op);
   // Lines through the points (see LineTracer); closed adds the line from
   // the last point back to the first. A dash pattern runs on from one line
