@@ -90,11 +90,16 @@ void RasterImage::RowPart(uint32_t* row, int left, int right, uint32_t color, Op
   }
   if (op == Op::Copy && right - left >= kCopiedRun) {
     // A row of the colour copied in one block beats a loop of stores.
-    if (filledColor_ != color || filledRow_.empty()) {
-      filledRow_.assign(static_cast<size_t>(width_), color);
+    // The row holds the colour only as far as spans of it have needed.
+    const auto length = static_cast<size_t>(right - left);
+    if (filledColor_ != color) {
       filledColor_ = color;
+      filledRow_.clear();
     }
-    std::memcpy(row + left, filledRow_.data(), static_cast<size_t>(right - left) * sizeof(uint32_t));
+    if (filledRow_.size() < length) {
+      filledRow_.resize(length, color);
+    }
+    std::memcpy(row + left, filledRow_.data(), length * sizeof(uint32_t));
   } else if (op == Op::Copy) {
     std::fill(row + left, row + right, color);
   } else {
