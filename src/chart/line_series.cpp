@@ -294,12 +294,13 @@ int TCustomSeries::InterpolatedY(int index, double value) const {
 }
 
 void TCustomSeries::DrawPoint(int index) {
-  ui::Canvas& canvas = ParentChart()->DrawCanvas();
+  TCustomAxisPanel& chart = *ParentChart();
+  const ui::Canvas& canvas = chart.DrawCanvas();
   const TColor c = PointColor(index);
   ui::Pen pen = canvas.GetPen();
   pen.color = clBlack;
-  canvas.SetPen(pen);
-  canvas.SetBrush({c, canvas.GetBrush().style});
+  chart.UsePen(pen);
+  chart.UseBrush({c, canvas.GetBrush().style});
   const int x = PointX(index);
   const int y = PointY(index);
   // No segment can start at a gap.
@@ -308,7 +309,7 @@ void TCustomSeries::DrawPoint(int index) {
     PrevY = y;
   }
   if (OutOfRange(x) || OutOfRange(y)) return;
-  BaseY = ParentChart()->PlotRect.bottom - ParentChart()->SeriesDepthY * ZLevel;
+  BaseY = chart.PlotRect.bottom - chart.SeriesDepthY * ZLevel;
   if (index == FirstVisible) {
     if (index > 0) {
       if (drawArea_) {
@@ -334,11 +335,10 @@ void TCustomSeries::DrawPoint(int index) {
 
 void TCustomSeries::DrawRibbon(int x, int y, TColor color) {
   TCustomAxisPanel& chart = *ParentChart();
-  ui::Canvas& canvas = chart.DrawCanvas();
   TColor fill = color;
   if (drawArea_ && areaColor_ != AutoColor && !ColorEachPoint()) fill = areaColor_;
-  canvas.SetBrush({fill, drawArea_ ? areaBrush_ : lineBrush_});
-  canvas.SetPen(LinePen.Visible() ? PrintedPen(LinePen) : kClearPen);
+  chart.UseBrush({fill, drawArea_ ? areaBrush_ : lineBrush_});
+  chart.UsePen(LinePen.Visible() ? PrintedPen(LinePen) : kClearPen);
   const int d = chart.SeriesDepthX;
   const int h = chart.SeriesDepthY;
   if (stairs_ && !invertedStairs_) {
