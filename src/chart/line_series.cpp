@@ -219,10 +219,11 @@ void TCustomSeries::ClipFor(std::span<const ui::Point> figure, int penWidth) {
     }
   }
   // A figure mostly lies within one of the safe rectangles as a whole;
-  // otherwise each of its points takes the test.
+  // otherwise each of its points does, or takes the test.
   const bool inside = WithinAny(clipSafe_, BoundsOf(figure)) ||
-                      std::all_of(figure.begin(), figure.end(),
-                                  [this, margin](ui::Point p) { return InsideConvex(clipEdges_, p, margin); });
+                      std::all_of(figure.begin(), figure.end(), [this, margin](ui::Point p) {
+                        return WithinAny(clipSafe_, {p.x, p.y, p.x, p.y}) || InsideConvex(clipEdges_, p, margin);
+                      });
   if (inside && clipOn_) {
     ParentChart()->ClipToDevice();
     clipOn_ = false;
