@@ -366,14 +366,15 @@ void AxisPainter::PlaceText(int x, int y, int angle, std::string_view text) {
   canvas.SetBrush({clWhite, ui::BrushStyle::Clear});
   const Side side = SideOf(axis_);
   ui::TextAlign align{HAlign::Left, VAlign::Top};
-  const int halfChar = chart_.CharHeight() / 2;
+  // Measured only for the sides that centre a flat text on the anchor.
+  const auto halfChar = [this] { return chart_.CharHeight() / 2; };
   switch (angle) {
     case 0:
       switch (side) {
         case Side::kBottom: align = {HAlign::Center, VAlign::Top}; break;
         case Side::kTop: align = {HAlign::Center, VAlign::Bottom}; break;
-        case Side::kLeft: align = {HAlign::Right, VAlign::Top}; y -= halfChar; break;
-        case Side::kRight: align = {HAlign::Left, VAlign::Top}; y -= halfChar; break;
+        case Side::kLeft: align = {HAlign::Right, VAlign::Top}; y -= halfChar(); break;
+        case Side::kRight: align = {HAlign::Left, VAlign::Top}; y -= halfChar(); break;
       }
       break;
     case 90:
@@ -388,8 +389,8 @@ void AxisPainter::PlaceText(int x, int y, int angle, std::string_view text) {
       switch (side) {
         case Side::kBottom: align = {HAlign::Center, VAlign::Bottom}; break;
         case Side::kTop: align = {HAlign::Center, VAlign::Top}; break;
-        case Side::kLeft: align = {HAlign::Left, VAlign::Top}; y += halfChar; break;
-        case Side::kRight: align = {HAlign::Right, VAlign::Top}; y += halfChar; break;
+        case Side::kLeft: align = {HAlign::Left, VAlign::Top}; y += halfChar(); break;
+        case Side::kRight: align = {HAlign::Right, VAlign::Top}; y += halfChar(); break;
       }
       break;
     case 270:

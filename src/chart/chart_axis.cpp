@@ -203,7 +203,7 @@ void TChartAxis::AdjustMaxMinRect(int firstMargin, int secondMargin) {
 
 // The pixel at `fraction` pixels from the axis start (left or bottom, the
 // other end when inverted), halves to even.
-int TChartAxis::LinearPixel(long double fraction) const {
+inline int TChartAxis::LinearPixel(long double fraction) const {
   // Values far outside the range (extreme zoom) stay far outside the chart
   // instead of overflowing; the series skip such points.
   constexpr long double kFarAway = 1e9L;

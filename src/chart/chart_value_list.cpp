@@ -33,21 +33,7 @@ void TChartValueList::SetValueSource(const std::string& value) {
   if (owner_ != nullptr) owner_->RefreshFromDataSource();
 }
 
-// The product is taken in extended precision and rounded once to double.
-double TChartValueList::Scaled(double raw) const {
-  return static_cast<double>(static_cast<long double>(raw) * multiplier_);
-}
-
-void TChartValueList::CheckIndex(int index) const {
-  if (index < 0 || index >= ValueCount()) throw ListIndexError(index);
-}
-
-double TChartValueList::RawValueAt(int index) const {
-  CheckIndex(index);
-  return values_[index];
-}
-
-double TChartValueList::ValueAt(int index) const { return Scaled(RawValueAt(index)); }
+void TChartValueList::ThrowIndexError(int index) { throw ListIndexError(index); }
 
 void TChartValueList::AddToSums(double raw) {
   const double s = Scaled(raw);

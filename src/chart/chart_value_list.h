@@ -41,8 +41,11 @@ class TChartValueList {
 
   // Operations. Index errors raise ListIndexError.
   int ValueCount() const { return static_cast<int>(values_.size()); }
-  double RawValueAt(int index) const;
-  double ValueAt(int index) const;
+  double RawValueAt(int index) const {
+    CheckIndex(index);
+    return values_[index];
+  }
+  double ValueAt(int index) const { return Scaled(RawValueAt(index)); }
   double LastValue() const { return ValueAt(ValueCount() - 1); }
   // Stores x where Order puts it, after equal values; returns its position.
   int InsertOrdered(double x);
@@ -55,9 +58,13 @@ class TChartValueList {
   void CopyFrom(const TChartValueList& other);
 
  private:
-  double Scaled(double raw) const;
+  // The product is taken in extended precision and rounded once to double.
+  double Scaled(double raw) const { return static_cast<double>(static_cast<long double>(raw) * multiplier_); }
   void AddToSums(double raw);
-  void CheckIndex(int index) const;
+  void CheckIndex(int index) const {
+    if (index < 0 || index >= ValueCount()) ThrowIndexError(index);
+  }
+  [[noreturn]] static void ThrowIndexError(int index);
 
   TChartSeries* owner_;
   std::vector<double> values_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -35,41 +36,65 @@ bool InsidePolygon(std::span<const ui::Point> polygon, int x, int y) {
 }
 
 // +1 when the polygon runs counter-clockwise in these coordinates, -1 else.
-double Orientation(std::span<const ui::Point> polygon) {
+int Orientation(std::span<const ui::Point> polygon) {
   long long area = 0;
   for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
     area += static_cast<long long>(polygon[j].x) * polygon[i].y - static_cast<long long>(polygon[i].x) * polygon[j].y;
   }
-  return area > 0 ? 1.0 : -1.0;
+  return area > 0 ? 1 : -1;
 }
 
-// The length of the edge that ends at each point (from the point before).
-std::vector<double> EdgeLengths(std::span<const ui::Point> polygon) {
-  std::vector<double> lengths(polygon.size());
+}  // namespace
+
+std::vector<TCustomSeries::ConvexEdge> TCustomSeries::ConvexEdges(std::span<const ui::Point> polygon) {
+  std::vector<ConvexEdge> edges;
+  const int orientation = Orientation(polygon);
   for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    lengths[i] = std::hypot(polygon[i].x - polygon[j].x, polygon[i].y - polygon[j].y);
+    const int ex = polygon[i].x - polygon[j].x;
+    const int ey = polygon[i].y - polygon[j].y;
+    // A repeated point makes no edge.
+    if (ex == 0 && ey == 0) continue;
+    edges.push_back({polygon[j], ex, ey, std::hypot(ex, ey), orientation});
   }
-  return lengths;
+  return edges;
 }
 
-// Inside the convex polygon and at least `margin` pixels from each edge;
-// orientation and edge lengths as Orientation and EdgeLengths give them.
-bool InsideConvex(std::span<const ui::Point> polygon, double orientation, std::span<const double> lengths,
-                  ui::Point p, int margin) {
-  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    if (lengths[i] == 0) continue;
-    const double ex = polygon[i].x - polygon[j].x;
-    const double ey = polygon[i].y - polygon[j].y;
-    const double cross = ex * (p.y - polygon[j].y) - ey * (p.x - polygon[j].x);
-    // The distance from the edge, cross / length, against the margin.
-    if (orientation * cross < margin * lengths[i]) return false;
+// The distance from each edge is cross / length; the cross product of
+// pixel coordinates is exact in 64 bits.
+bool TCustomSeries::InsideConvex(std::span<const ConvexEdge> edges, ui::Point p, int margin) {
+  for (const ConvexEdge& e : edges) {
+    const int64_t cross = static_cast<int64_t>(e.ex) * (p.y - e.from.y) - static_cast<int64_t>(e.ey) * (p.x - e.from.x);
+    if (static_cast<double>(e.orientation * cross) < margin * e.length) return false;
   }
   return true;
 }
 
+namespace {
+
 // The corners of the rectangle, right and bottom included.
 std::array<ui::Point, 4> Corners(const ui::Rect& r) {
   return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
+}
+
+// The smallest rectangle holding the points, right and bottom included;
+// inverted (holding nothing) for no points.
+ui::Rect BoundsOf(std::span<const ui::Point> points) {
+  ui::Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const ui::Point& p : points) {
+    box.left = std::min(box.left, p.x);
+    box.top = std::min(box.top, p.y);
+    box.right = std::max(box.right, p.x);
+    box.bottom = std::max(box.bottom, p.y);
+  }
+  return box;
+}
+
+// Whether one of the rectangles holds the box, right and bottom included.
+bool WithinAny(std::span<const ui::Rect> rects, const ui::Rect& box) {
+  for (const ui::Rect& r : rects) {
+    if (box.left >= r.left && box.right <= r.right && box.top >= r.top && box.bottom <= r.bottom) return true;
+  }
+  return false;
 }
 
 // Not strictly beyond one end on the side away from the other end.
@@ -165,28 +190,40 @@ std::vector<ui::Point> TCustomSeries::ScreenClipPolygon(const ui::Rect& clipBase
   return {{l + 1, b - 1}, {l + 1, t}, {l + dx, t - dy + 1}, {r + dx, t - dy + 1}, {r + dx, b - dy + 1}, {r, b}};
 }
 
+std::array<ui::Rect, 3> TCustomSeries::ClipFaces(const ui::Rect& clipBase) const {
+  const int l = clipBase.left;
+  const int t = clipBase.top;
+  const int r = clipBase.right;
+  const int b = clipBase.bottom;
+  const int dx = ParentChart()->Depth3DX;
+  const int dy = ParentChart()->Depth3DY;
+  return {{{l + dx, t - dy + 1, r, b - 1}, {l + 1, t, r, b - 1}, {l + dx, t - dy + 1, r + dx, b - dy + 1}}};
+}
+
 void TCustomSeries::ClipFor(std::span<const ui::Point> figure, int penWidth) {
   if (clipPolygon_.empty()) return;
   // Two pixels of margin plus the pen: rasterising never strays that far.
   const int margin = 2 + penWidth;
-  const auto insideConvex = [this, margin](ui::Point p) {
-    return InsideConvex(clipPolygon_, clipOrientation_, clipEdgeLengths_, p, margin);
-  };
   if (margin != clipSafeMargin_) {
-    // The points passing the test form a convex region: when the shrunk
-    // front face's corners pass, the whole rectangle does.
     clipSafeMargin_ = margin;
-    clipSafe_ = clipFront_.Inflated(-margin, -margin);
-    const std::array<ui::Point, 4> corners = Corners(clipSafe_);
-    if (clipSafe_.IsEmpty() || !std::all_of(corners.begin(), corners.end(), insideConvex)) {
-      clipSafe_ = {0, 0, -1, -1};  // holds no point
+    for (size_t i = 0; i < clipFaces_.size(); ++i) {
+      ui::Rect& safe = clipSafe_[i];
+      safe = clipFaces_[i].Inflated(-margin, -margin);
+      // The points passing the test form a convex region: when the shrunk
+      // rectangle's corners pass, the whole rectangle does.
+      const std::array<ui::Point, 4> corners = Corners(safe);
+      if (safe.IsEmpty() || !std::all_of(corners.begin(), corners.end(),
+                                         [this, margin](ui::Point p) { return InsideConvex(clipEdges_, p, margin); })) {
+        safe = {0, 0, -1, -1};  // holds no point
+      }
     }
   }
-  const bool inside = std::all_of(figure.begin(), figure.end(), [this, &insideConvex](ui::Point p) {
-    const bool inSafe = p.x >= clipSafe_.left && p.x <= clipSafe_.right && p.y >= clipSafe_.top &&
-                        p.y <= clipSafe_.bottom;
-    return inSafe || insideConvex(p);
-  });
+  // A figure mostly lies within one of the safe rectangles as a whole;
+  // otherwise each of its points does, or takes the test.
+  const bool inside = WithinAny(clipSafe_, BoundsOf(figure)) ||
+                      std::all_of(figure.begin(), figure.end(), [this, margin](ui::Point p) {
+                        return WithinAny(clipSafe_, {p.x, p.y, p.x, p.y}) || InsideConvex(clipEdges_, p, margin);
+                      });
   if (inside && clipOn_) {
     ParentChart()->ClipToDevice();
     clipOn_ = false;
@@ -224,9 +261,8 @@ void TCustomSeries::DrawSeries(const ui::Rect& clipBase) {
   const bool clipByFigure = clip && chart.View3D() && !chart.IsPrinting() && !chart.IsRecording();
   if (clipByFigure) {
     clipPolygon_ = ScreenClipPolygon(clipBase);
-    clipOrientation_ = Orientation(clipPolygon_);
-    clipEdgeLengths_ = EdgeLengths(clipPolygon_);
-    clipFront_ = {clipBase.left + 1, clipBase.top, clipBase.right, clipBase.bottom - 1};
+    clipEdges_ = ConvexEdges(clipPolygon_);
+    clipFaces_ = ClipFaces(clipBase);
     clipSafeMargin_ = -1;
     clipOn_ = false;
   } else if (clip) {
@@ -259,12 +295,13 @@ int TCustomSeries::InterpolatedY(int index, double value) const {
 }
 
 void TCustomSeries::DrawPoint(int index) {
-  ui::Canvas& canvas = ParentChart()->DrawCanvas();
+  TCustomAxisPanel& chart = *ParentChart();
+  const ui::Canvas& canvas = chart.DrawCanvas();
   const TColor c = PointColor(index);
   ui::Pen pen = canvas.GetPen();
   pen.color = clBlack;
-  canvas.SetPen(pen);
-  canvas.SetBrush({c, canvas.GetBrush().style});
+  chart.UsePen(pen);
+  chart.UseBrush({c, canvas.GetBrush().style});
   const int x = PointX(index);
   const int y = PointY(index);
   // No segment can start at a gap.
@@ -273,7 +310,7 @@ void TCustomSeries::DrawPoint(int index) {
     PrevY = y;
   }
   if (OutOfRange(x) || OutOfRange(y)) return;
-  BaseY = ParentChart()->PlotRect.bottom - ParentChart()->SeriesDepthY * ZLevel;
+  BaseY = chart.PlotRect.bottom - chart.SeriesDepthY * ZLevel;
   if (index == FirstVisible) {
     if (index > 0) {
       if (drawArea_) {
@@ -299,11 +336,10 @@ void TCustomSeries::DrawPoint(int index) {
 
 void TCustomSeries::DrawRibbon(int x, int y, TColor color) {
   TCustomAxisPanel& chart = *ParentChart();
-  ui::Canvas& canvas = chart.DrawCanvas();
   TColor fill = color;
   if (drawArea_ && areaColor_ != AutoColor && !ColorEachPoint()) fill = areaColor_;
-  canvas.SetBrush({fill, drawArea_ ? areaBrush_ : lineBrush_});
-  canvas.SetPen(LinePen.Visible() ? PrintedPen(LinePen) : kClearPen);
+  chart.UseBrush({fill, drawArea_ ? areaBrush_ : lineBrush_});
+  chart.UsePen(LinePen.Visible() ? PrintedPen(LinePen) : kClearPen);
   const int d = chart.SeriesDepthX;
   const int h = chart.SeriesDepthY;
   if (stairs_ && !invertedStairs_) {

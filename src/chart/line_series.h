@@ -6,6 +6,7 @@
 // the program's charts. It also draws the series' legend symbol and finds
 // the point under the mouse.
 
+#include <array>
 #include <functional>
 #include <span>
 #include <utility>
@@ -94,8 +95,27 @@ class TCustomSeries : public TChartSeries {
   }
 
  private:
+  // An edge of a convex polygon for the inside test: its start, its
+  // direction and length, and the polygon's orientation (+1 when it runs
+  // counter-clockwise in these coordinates, -1 else).
+  struct ConvexEdge {
+    ui::Point from;
+    int ex = 0;
+    int ey = 0;
+    double length = 0;
+    int orientation = 1;
+  };
+  // The polygon's edges; repeated points make none.
+  static std::vector<ConvexEdge> ConvexEdges(std::span<const ui::Point> polygon);
+  // Inside the convex polygon and at least `margin` pixels from each edge.
+  static bool InsideConvex(std::span<const ConvexEdge> edges, ui::Point p, int margin);
+
   void SetClipRegion(const ui::Rect& clipBase);
   std::vector<ui::Point> ScreenClipPolygon(const ui::Rect& clipBase) const;
+  // Within ScreenClipPolygon: the band from the back's top to the front's
+  // bottom between the back's left and the front's right edge, the front
+  // face and the back face.
+  std::array<ui::Rect, 3> ClipFaces(const ui::Rect& clipBase) const;
   // On screen in 3D the clip polygon is selected only for figures that are
   // not wholly inside it: the picture is the same, and Qt runs every pixel
   // of a clipped figure through a span clip.
@@ -118,17 +138,16 @@ class TCustomSeries : public TChartSeries {
   ui::BrushStyle lineBrush_ = ui::BrushStyle::Solid;
   ui::BrushStyle areaBrush_ = ui::BrushStyle::Solid;
   // While points are drawn on screen in 3D: the clip polygon (with its
-  // orientation and edge lengths for the inside test), and whether the
-  // canvas clips to it now.
+  // edges for the inside test), and whether the canvas clips to it now.
   std::vector<ui::Point> clipPolygon_;
-  double clipOrientation_ = 1.0;
-  std::vector<double> clipEdgeLengths_;
+  std::vector<ConvexEdge> clipEdges_;
   bool clipOn_ = false;
-  // The plot's front face, and within it the rectangle whose points all
-  // pass the inside test at margin clipSafeMargin_ (-1: not found yet): a
-  // figure's points are mostly there, and then need no test per edge.
-  ui::Rect clipFront_;
-  ui::Rect clipSafe_;
+  // Rectangles within the clip polygon, and the same shrunk to those whose
+  // points all pass the inside test at margin clipSafeMargin_ (-1: not
+  // found yet): a figure's points are mostly there, and then need no test
+  // per edge.
+  std::array<ui::Rect, 3> clipFaces_;
+  std::array<ui::Rect, 3> clipSafe_;
   int clipSafeMargin_ = -1;
 };
 

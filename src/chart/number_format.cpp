@@ -3,12 +3,13 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace chart {
 
@@ -16,9 +17,14 @@ namespace {
 
 constexpr int kSignificantDigits = 18;
 
-// The sections of a format, split at ';' outside quotes.
-std::vector<std::string_view> SplitSections(std::string_view format) {
-  std::vector<std::string_view> sections;
+// The sections of a format, split at ';' outside quotes: one to three.
+struct Sections {
+  std::array<std::string_view, 3> text;
+  size_t count = 0;
+};
+
+Sections SplitSections(std::string_view format) {
+  Sections sections;
   size_t start = 0;
   char quote = 0;
   for (size_t i = 0; i < format.size(); ++i) {
@@ -27,12 +33,12 @@ std::vector<std::string_view> SplitSections(std::string_view format) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
-    } else if (c == ';' && sections.size() < 2) {
-      sections.push_back(format.substr(start, i - start));
+    } else if (c == ';' && sections.count < 2) {
+      sections.text[sections.count++] = format.substr(start, i - start);
       start = i + 1;
     }
   }
-  sections.push_back(format.substr(start));
+  sections.text[sections.count++] = format.substr(start);
   return sections;
 }
 
@@ -82,56 +88,98 @@ SectionShape ScanSection(std::string_view section) {
   return shape;
 }
 
-// |value| rounded to `decimals` fraction digits, as decimal digits: the value
-// is 0.digits x 10^intDigits. Empty digits mean zero. Returns false when the
-// value has more integer digits than the decimal form holds.
-struct Decimal {
-  std::string digits;
-  int intDigits = 0;
-};
+// |value| rounded to some fraction digits, as significant decimal digits
+// without trailing zeros: the value is 0.digits x 10^intDigits. No digits
+// mean zero.
+class Decimal {
+ public:
+  bool IsZero() const { return length_ == 0; }
+  int IntDigits() const { return intDigits_; }
+  // The digit at `index` from the first significant one; zeros beyond both ends.
+  char DigitAt(int index) const { return index >= 0 && index < length_ ? digits_[index] : '0'; }
 
-bool ToDecimal(double value, int decimals, Decimal& out) {
-  std::array<char, 40> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                 std::chars_format::scientific, kSignificantDigits - 1)
-                       .ptr;
-  *end = 0;
-  std::string digits;
-  digits.reserve(kSignificantDigits + 1);
-  const char* p = buffer.data();
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') digits.push_back(*p);
-  }
-  int intDigits = std::atoi(p + 1) + 1;
-  if (digits[0] == '0') {
-    out = {};
-    return true;
-  }
-  if (intDigits > kSignificantDigits) return false;
-  const int keep = intDigits + decimals;
-  if (keep < 0) {
-    out = {};
-    return true;
-  }
-  if (keep < kSignificantDigits) {
-    const bool up = digits[keep] >= '5';
-    digits.resize(keep);
-    if (up) {
-      int i = keep - 1;
-      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-      if (i >= 0) {
-        ++digits[i];
-      } else {
-        digits.insert(digits.begin(), '1');
-        ++intDigits;
-      }
+  // Returns false when the value has more integer digits than the decimal
+  // form holds.
+  bool Assign(double value, int decimals) {
+    length_ = 0;
+    intDigits_ = 0;
+    const double magnitude = std::fabs(value);
+    // Whole numbers below 2^53 are exact, and their 18-digit form is their
+    // own digits: no rounding can reach them. Axis labels are mostly these.
+    if (magnitude < kExactWhole && magnitude == std::trunc(magnitude)) {
+      AssignWhole(static_cast<uint64_t>(magnitude));
+      return true;
     }
+    return AssignRounded(magnitude, decimals);
   }
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  if (digits.empty()) intDigits = 0;
-  out = {std::move(digits), intDigits};
-  return true;
-}
+
+ private:
+  static constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+
+  void AssignWhole(uint64_t whole) {
+    std::array<char, 20> reversed{};
+    int count = 0;
+    for (; whole > 0; whole /= 10) reversed[count++] = static_cast<char>('0' + whole % 10);
+    intDigits_ = count;
+    for (int i = count - 1; i >= 0; --i) digits_[length_++] = reversed[i];
+    TrimZeros();
+  }
+
+  // Rounds half away from zero on the 18-digit decimal form of the value.
+  bool AssignRounded(double magnitude, int decimals) {
+    std::array<char, 40> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                   std::chars_format::scientific, kSignificantDigits - 1)
+                         .ptr;
+    *end = 0;
+    const char* p = buffer.data();
+    for (; *p != 'e'; ++p) {
+      if (*p != '.') digits_[length_++] = *p;
+    }
+    intDigits_ = std::atoi(p + 1) + 1;
+    if (digits_[0] == '0') return SetZero();
+    if (intDigits_ > kSignificantDigits) return false;
+    const int keep = intDigits_ + decimals;
+    if (keep < 0) return SetZero();
+    if (keep < kSignificantDigits) {
+      const bool up = digits_[keep] >= '5';
+      length_ = keep;
+      if (up) RoundUp();
+    }
+    TrimZeros();
+    return true;
+  }
+
+  bool SetZero() {
+    length_ = 0;
+    intDigits_ = 0;
+    return true;
+  }
+
+  // Adds one unit in the last kept digit; 9.99 becomes 10.
+  void RoundUp() {
+    int i = length_ - 1;
+    while (i >= 0 && digits_[i] == '9') digits_[i--] = '0';
+    if (i >= 0) {
+      ++digits_[i];
+      return;
+    }
+    std::copy_backward(digits_.begin(), digits_.begin() + length_, digits_.begin() + length_ + 1);
+    digits_[0] = '1';
+    ++length_;
+    ++intDigits_;
+  }
+
+  void TrimZeros() {
+    while (length_ > 0 && digits_[length_ - 1] == '0') --length_;
+    if (length_ == 0) intDigits_ = 0;
+  }
+
+  // One more than the significant digits: rounding up may carry into a new one.
+  std::array<char, kSignificantDigits + 1> digits_{};
+  int length_ = 0;
+  int intDigits_ = 0;
+};
 
 // Up to 15 significant digits, exponent form beyond that ("1,5E20").
 std::string GeneralFormat(double value, const NumberSeparators& separators) {
@@ -158,23 +206,12 @@ std::string GeneralFormat(double value, const NumberSeparators& separators) {
 class SectionWriter {
  public:
   SectionWriter(const SectionShape& shape, const Decimal& number, const NumberSeparators& separators)
-      : shape_(shape), separators_(separators) {
-    if (number.intDigits > 0) {
-      const size_t intDigits = number.intDigits;
-      intText_ = number.digits.substr(0, intDigits);
-      intText_.resize(intDigits, '0');
-      if (number.digits.size() > intDigits) fracText_ = number.digits.substr(intDigits);
-    } else {
-      fracText_ = std::string(-number.intDigits, '0') + number.digits;
-    }
+      : shape_(shape), number_(number), separators_(separators) {
     const int minInt = shape.firstIntZero < 0 ? 0 : shape.intPlaceholders - shape.firstIntZero;
-    if (static_cast<int>(intText_.size()) < minInt) {
-      intText_.insert(0, minInt - intText_.size(), '0');
-    }
-    fracText_.resize(shape.fracPlaceholders, '0');
+    intLength_ = std::max(std::max(number.IntDigits(), 0), minInt);
     fracWritten_ = shape.lastFracZero;
     for (int i = shape.fracPlaceholders; i > fracWritten_; --i) {
-      if (fracText_[i - 1] != '0') {
+      if (FracDigit(i - 1) != '0') {
         fracWritten_ = i;
         break;
       }
@@ -205,7 +242,7 @@ class SectionWriter {
         case '0':
         case '#':
           if (afterPoint) {
-            if (fracIndex < fracWritten_) out.push_back(fracText_[fracIndex]);
+            if (fracIndex < fracWritten_) out.push_back(FracDigit(fracIndex));
             ++fracIndex;
           } else {
             WriteExcess(out);
@@ -231,11 +268,14 @@ class SectionWriter {
   }
 
  private:
-  // The integer digit at `position` from the right, with its group separator.
+  // The fraction digit `index` places after the point.
+  char FracDigit(int index) const { return number_.DigitAt(number_.IntDigits() + index); }
+
+  // The integer digit at `position` from the right (zero-padded to the
+  // placeholders' minimum), with its group separator.
   void WriteIntDigit(std::string& out, int position) {
-    const int length = static_cast<int>(intText_.size());
-    if (position >= length) return;
-    out.push_back(intText_[length - 1 - position]);
+    if (position >= intLength_) return;
+    out.push_back(number_.DigitAt(number_.IntDigits() - 1 - position));
     if (shape_.grouping && position > 0 && position % 3 == 0) out += separators_.thousands;
   }
 
@@ -243,16 +283,15 @@ class SectionWriter {
   void WriteExcess(std::string& out) {
     if (excessWritten_) return;
     excessWritten_ = true;
-    const int length = static_cast<int>(intText_.size());
-    for (int position = length - 1; position >= shape_.intPlaceholders; --position) {
+    for (int position = intLength_ - 1; position >= shape_.intPlaceholders; --position) {
       WriteIntDigit(out, position);
     }
   }
 
   const SectionShape& shape_;
+  const Decimal& number_;
   const NumberSeparators& separators_;
-  std::string intText_;
-  std::string fracText_;
+  int intLength_ = 0;
   int fracWritten_ = 0;
   bool excessWritten_ = false;
 };
@@ -266,19 +305,18 @@ NumberSeparators SystemSeparators() {
 
 std::string FormatFloat(std::string_view format, double value, const NumberSeparators& separators) {
   if (format.empty() || !std::isfinite(value)) return GeneralFormat(value, separators);
-  const std::vector<std::string_view> sections = SplitSections(format);
+  const Sections sections = SplitSections(format);
   size_t chosen = 0;
-  if (value < 0 && sections.size() > 1 && !sections[1].empty()) chosen = 1;
-  SectionShape shape = ScanSection(sections[chosen]);
+  if (value < 0 && sections.count > 1 && !sections.text[1].empty()) chosen = 1;
+  SectionShape shape = ScanSection(sections.text[chosen]);
   Decimal number;
-  if (!ToDecimal(value, shape.fracPlaceholders, number)) return GeneralFormat(value, separators);
-  if (number.digits.empty() && sections.size() > 2 && !sections[2].empty()) {
+  if (!number.Assign(value, shape.fracPlaceholders)) return GeneralFormat(value, separators);
+  if (number.IsZero() && sections.count > 2 && !sections.text[2].empty()) {
     chosen = 2;
-    shape = ScanSection(sections[chosen]);
-    ToDecimal(0.0, shape.fracPlaceholders, number);
+    shape = ScanSection(sections.text[chosen]);
   }
-  const bool minus = chosen == 0 && value < 0 && !number.digits.empty();
-  return SectionWriter(shape, number, separators).Write(sections[chosen], minus);
+  const bool minus = chosen == 0 && value < 0 && !number.IsZero();
+  return SectionWriter(shape, number, separators).Write(sections.text[chosen], minus);
 }
 
 }  // namespace chart

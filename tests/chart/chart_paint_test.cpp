@@ -202,6 +202,36 @@ TEST(ChartPaintTest, FirstSeriesIsDeeperAndDrawnFirst) {
   EXPECT_FALSE(Lines(dump, "clip polygon").empty());
 }
 
+// On the screen in 3D the clip polygon is in force exactly for the ribbons
+// that reach out of the plot, the front one and the deeper one alike.
+TEST(ChartPaintTest, ClipPolygonOnlyForRibbonsLeavingThePlot) {
+  PaintFixture f;
+  f.chart.Legend.SetVisible(false);
+  f.AddBoth();
+  const double values[] = {100, 200, 300, 900, 300, 200, 100};  // 900 lies beyond the axis maximum
+  for (int i = 0; i < 7; ++i) {
+    f.first.AddPoint(i + 1, values[i]);
+    f.second.AddPoint(i + 1, values[i] / 2);
+  }
+  f.chart.BottomAxis.SetMinMax(0, 8);
+  f.chart.LeftAxis.SetMinMax(0, 400);
+  const std::vector<std::string> dump = f.Paint();
+  std::vector<bool> red;
+  std::vector<bool> green;
+  bool clipped = false;
+  std::string brush;
+  for (const std::string& line : dump) {
+    if (line.rfind("clip ", 0) == 0) clipped = line.rfind("clip polygon", 0) == 0;
+    if (line.rfind("brush ", 0) == 0) brush = line;
+    if (line.rfind("polygon ", 0) != 0) continue;
+    if (brush.find("color=0000FF") != std::string::npos) red.push_back(clipped);
+    if (brush.find("color=008000") != std::string::npos) green.push_back(clipped);
+  }
+  EXPECT_EQ(red, (std::vector<bool>{false, false, true, true, false, false}));
+  // 450 still leaves the plot; 150 and below stay well inside.
+  EXPECT_EQ(green, (std::vector<bool>{false, false, true, true, false, false}));
+}
+
 TEST(ChartPaintTest, FlatChartDrawsOnePixelLinesWithoutShift) {
   PaintFixture f;
   f.chart.SetView3D(false);

@@ -60,6 +60,28 @@ TEST(FormatFloat, GermanSeparators) {
   }
 }
 
+// Whole numbers, carries into a new leading digit, and values far below one.
+TEST(FormatFloat, RoundsOnTheDecimalForm) {
+  const FormatCase cases[] = {
+      {"#,##0", 9007199254740991.0, "9.007.199.254.740.991"},  // the largest exact whole double - 1
+      {"#,##0", 9007199254740992.0, "9.007.199.254.740.992"},
+      {"#,##0.###", 123456789012345678.0, "123.456.789.012.345.680"},
+      {"0", 0.5, "1"},
+      {"0", 9.5, "10"},
+      {"#,##0", -999.5, "-1.000"},
+      {"0.##", 99.995, "100"},
+      {"0.00000", 0.000123, "0,00012"},
+      {"0.######", 0.00000015, "0"},
+      {"0.######", 0.0000015, "0,000002"},
+      {"#,##0.###", -0.0, "0"},
+      {"000.0", 12, "012,0"},
+      {"#,##0.###", 1e-300, "0"},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(FormatFloat(c.format, c.value, kGerman), c.text) << c.format << " " << c.value;
+  }
+}
+
 TEST(FormatFloat, SeparatorsComeFromTheCaller) {
   EXPECT_EQ(FormatFloat("#,##0.###", 1234.5, NumberSeparators{}), "1,234.5");
   EXPECT_EQ(FormatFloat("#,##0.###", 1234.5, NumberSeparators{"\u00a0", ","}), "1\u00a0234,5");
