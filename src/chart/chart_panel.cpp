@@ -64,16 +64,6 @@ void TCustomChartPanel::UseFont(const ui::Font& font) {
   canvas.SetFont(samePixels);
 }
 
-void TCustomChartPanel::UsePen(const ui::Pen& pen) {
-  ui::Canvas& canvas = DrawCanvas();
-  if (!(canvas.GetPen() == pen)) canvas.SetPen(pen);
-}
-
-void TCustomChartPanel::UseBrush(const ui::Brush& brush) {
-  ui::Canvas& canvas = DrawCanvas();
-  if (!(canvas.GetBrush() == brush)) canvas.SetBrush(brush);
-}
-
 void TCustomChartPanel::TextOutAt(int x, int y, std::string_view text) { DrawCanvas().TextOut({x, y}, text); }
 
 void TCustomChartPanel::SetWindowCanvas(ui::Canvas* canvas) {

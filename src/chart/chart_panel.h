@@ -145,10 +145,6 @@ class TCustomChartPanel {
   // --- Drawing primitives (on DrawCanvas, logical units) ------------------------
   // The font keeps its pixel height: no point-size conversion for the device.
   virtual void UseFont(const ui::Font& font);
-  // The pen and brush, left alone when they are in force already: every
-  // change costs the canvas a new device state before its next figure.
-  void UsePen(const ui::Pen& pen);
-  void UseBrush(const ui::Brush& brush);
   virtual void TextOutAt(int x, int y, std::string_view text);
   // Text sizes are remembered per canvas, font and mapping: a paint
   // measures the same few labels again and again.

@@ -296,12 +296,12 @@ int TCustomSeries::InterpolatedY(int index, double value) const {
 
 void TCustomSeries::DrawPoint(int index) {
   TCustomAxisPanel& chart = *ParentChart();
-  const ui::Canvas& canvas = chart.DrawCanvas();
+  ui::Canvas& canvas = chart.DrawCanvas();
   const TColor c = PointColor(index);
   ui::Pen pen = canvas.GetPen();
   pen.color = clBlack;
-  chart.UsePen(pen);
-  chart.UseBrush({c, canvas.GetBrush().style});
+  canvas.SetPen(pen);
+  canvas.SetBrush({c, canvas.GetBrush().style});
   const int x = PointX(index);
   const int y = PointY(index);
   // No segment can start at a gap.
@@ -338,8 +338,9 @@ void TCustomSeries::DrawRibbon(int x, int y, TColor color) {
   TCustomAxisPanel& chart = *ParentChart();
   TColor fill = color;
   if (drawArea_ && areaColor_ != AutoColor && !ColorEachPoint()) fill = areaColor_;
-  chart.UseBrush({fill, drawArea_ ? areaBrush_ : lineBrush_});
-  chart.UsePen(LinePen.Visible() ? PrintedPen(LinePen) : kClearPen);
+  ui::Canvas& canvas = chart.DrawCanvas();
+  canvas.SetBrush({fill, drawArea_ ? areaBrush_ : lineBrush_});
+  canvas.SetPen(LinePen.Visible() ? PrintedPen(LinePen) : kClearPen);
   const int d = chart.SeriesDepthX;
   const int h = chart.SeriesDepthY;
   if (stairs_ && !invertedStairs_) {
