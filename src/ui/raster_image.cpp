@@ -227,28 +227,31 @@ void RasterImage::Run(const LineRun& run, uint32_t color, Op op, const DashMask&
     const int k0 = minorInside ? std::clamp(low - run.u, 0, run.count) : 0;
     const int k1 = minorInside ? std::clamp(high - run.u, k0, run.count) : 0;
     if (dashes.Solid()) {
-      notXor ? Straight<true, false>(run, k0, k1, color, dashes) : Straight<false, false>(run, k0, k1, color, dashes);
+      notXor ? Straight<true, false>(run, k0, k1, color, dashes)
+             : Straight<false, false>(run, k0, k1, color, dashes);
     } else {
-      notXor ? Straight<true, true>(run, k0, k1, color, dashes) : Straight<false, true>(run, k0, k1, color, dashes);
+      notXor ? Straight<true, true>(run, k0, k1, color, dashes)
+             : Straight<false, true>(run, k0, k1, color, dashes);
     }
     return;
   }
   bool testClip = true;
   if (clip_.IsRect()) {
+    // A run wholly inside a rectangular clip needs no test per pixel.
     const Point first = run.Pixel(0);
     const Point last = run.Pixel(run.count - 1);
     testClip = !clip_.CoversRect({std::min(first.x, last.x), std::min(first.y, last.y),
                                   std::max(first.x, last.x), std::max(first.y, last.y)});
   }
-  if (dashes.Solid()) {
-    if (testClip) {
+  if (testClip) {
+    if (dashes.Solid()) {
       notXor ? Pixels<true, true, false>(run, color, dashes) : Pixels<false, true, false>(run, color, dashes);
     } else {
-      notXor ? Pixels<true, false, false>(run, color, dashes) : Pixels<false, false, false>(run, color, dashes);
+      notXor ? Pixels<true, true, true>(run, color, dashes) : Pixels<false, true, true>(run, color, dashes);
     }
   } else {
-    if (testClip) {
-      notXor ? Pixels<true, true, true>(run, color, dashes) : Pixels<false, true, true>(run, color, dashes);
+    if (dashes.Solid()) {
+      notXor ? Pixels<true, false, false>(run, color, dashes) : Pixels<false, false, false>(run, color, dashes);
     } else {
       notXor ? Pixels<true, false, true>(run, color, dashes) : Pixels<false, false, true>(run, color, dashes);
     }
@@ -266,23 +269,23 @@ void RasterImage::Straight(const LineRun& run, int k0, int k1, uint32_t color, c
   const ptrdiff_t minorStep = run.yMajor ? 1 : stride_;
   ptrdiff_t step = majorStep;
   uint32_t* pixel = bits_ + (run.u + k0) * majorStep + minor * minorStep;
-  int position = 0;
-  if constexpr (kDashed) {
+  if constexpr (!kDashed) {
+    for (int n = k1 - k0; n > 0; --n, pixel += step) {
+      *pixel = kNotXor ? *pixel ^ flip : color;
+    }
+  } else {
     // A reversed run is walked from its far end, so that the dash position
-    // grows along the walk either way.
-    int64_t at = run.phase + k0;
+    // grows along the walk either way; then dash by dash from the one
+    // holding the first position.
+    int64_t first = run.phase + k0;
     if (run.reversed) {
       pixel += (k1 - 1 - k0) * step;
       step = -step;
-      at = run.phase - (k1 - 1);
+      first = run.phase - (k1 - 1);
     }
-    position = static_cast<int>(at % dashes.period);
-    position += position < 0 ? dashes.period : 0;
-  }
-  if constexpr (kDashed) {
-    // Dash by dash from the one holding the first position.
+    int offset = static_cast<int>(first % dashes.period);
+    offset += offset < 0 ? dashes.period : 0;
     size_t dash = 0;
-    int offset = position;
     while (offset >= dashes.lengths[dash]) {
       offset -= dashes.lengths[dash++];
     }
@@ -298,10 +301,6 @@ void RasterImage::Straight(const LineRun& run, int k0, int k1, uint32_t color, c
       n -= length;
       offset = 0;
       dash = dash + 1 == dashes.lengths.size() ? 0 : dash + 1;
-    }
-  } else {
-    for (int n = k1 - k0; n > 0; --n, pixel += step) {
-      *pixel = kNotXor ? *pixel ^ flip : color;
     }
   }
 }
