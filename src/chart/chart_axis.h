@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "chart/assign_changed.h"
 #include "chart/chart_font.h"
 #include "chart/chart_pen.h"
 #include "ui/canvas.h"
@@ -145,9 +146,7 @@ class TChartAxis : public TChartFontObject {
  private:
   template <typename T>
   void Set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    Repaint();
+    if (AssignChanged(field, value)) Repaint();
   }
   int LinearPixel(long double fraction) const;
   int LabelExtent(double value, bool across) const;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "chart/assign_changed.h"
 #include "chart/colors.h"
 #include "ui/canvas.h"
 
@@ -46,9 +47,7 @@ class TChartGradient {
  private:
   template <typename T>
   void Set(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    if (OnChange) OnChange();
+    if (AssignChanged(field, value) && OnChange) OnChange();
   }
 
   bool visible_ = false;

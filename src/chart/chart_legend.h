@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "chart/assign_changed.h"
 #include "chart/chart_font.h"
 #include "chart/chart_pen.h"
 #include "ui/canvas.h"
@@ -94,9 +95,7 @@ class TChartLegend : public TChartFontObject {
  private:
   template <typename T>
   void Set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    Repaint();
+    if (AssignChanged(field, value)) Repaint();
   }
   // The index-th active series shown in the legend, or null.
   TChartSeries* LegendSeries(int index) const;

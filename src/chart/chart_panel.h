@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "chart/assign_changed.h"
 #include "chart/colors.h"
 #include "ui/canvas.h"
 #include "ui/printer.h"
@@ -200,9 +201,7 @@ class TCustomChartPanel {
 
   template <typename T>
   void Set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    RequestRepaint();
+    if (AssignChanged(field, value)) RequestRepaint();
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "chart/assign_changed.h"
 #include "chart/colors.h"
 #include "ui/canvas.h"
 
@@ -47,9 +48,7 @@ class TChartPen {
  private:
   template <typename T>
   void Set(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    if (OnChange) OnChange();
+    if (AssignChanged(field, value) && OnChange) OnChange();
   }
 
   ui::Pen pen_{clBlack, 1, ui::PenStyle::Solid, ui::PenMode::Copy};

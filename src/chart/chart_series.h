@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/assign_changed.h"
 #include "chart/chart_value_list.h"
 #include "chart/colors.h"
 #include "chart/series_marks.h"
@@ -136,16 +137,14 @@ class TChartSeries {
 
  protected:
   virtual void AfterAdd(int index);
+  template <typename T>
+  void Set(T& field, const T& value) {
+    if (AssignChanged(field, value)) RequestRepaint();
+  }
 
  private:
   friend class TCustomAxisPanel;
 
-  template <typename T>
-  void Set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    RequestRepaint();
-  }
   void FreeAllValues();
   void CopyPointFrom(const TChartSeries& source, int index);
   void DropDataSource();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/assign_changed.h"
 #include "chart/chart_font.h"
 #include "chart/chart_pen.h"
 #include "ui/canvas.h"
@@ -43,9 +44,7 @@ class TChartTitle : public TChartFontObject {
  private:
   template <typename T>
   void Set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    Repaint();
+    if (AssignChanged(field, value)) Repaint();
   }
 
   std::vector<std::string> text_;

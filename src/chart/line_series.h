@@ -86,14 +86,6 @@ class TCustomSeries : public TChartSeries {
   // The point at the pixel by the last paint's visible range, or -1.
   int Clicked(int x, int y);
 
- protected:
-  template <typename T>
-  void Set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    RequestRepaint();
-  }
-
  private:
   // An edge of a convex polygon for the inside test: its start, its
   // direction and length, and the polygon's orientation (+1 when it runs

@@ -3,6 +3,7 @@
 // percentage. What the text says is the series' MarkText; this object holds
 // how marks look. Every setter stores and repaints when the value changed.
 
+#include "chart/assign_changed.h"
 #include "chart/chart_font.h"
 #include "chart/chart_pen.h"
 
@@ -49,9 +50,7 @@ class TSeriesMarks {
  private:
   template <typename T>
   void Set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    Changed();
+    if (AssignChanged(field, value)) Changed();
   }
   void Changed();
 

@@ -3,6 +3,7 @@
 // pen and brush. Sizes below 1 are refused; every other setter stores and
 // repaints when the value changed.
 
+#include "chart/assign_changed.h"
 #include "chart/chart_pen.h"
 
 namespace chart {
@@ -46,9 +47,7 @@ class TSeriesPointer {
  private:
   template <typename T>
   void Set(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    Changed();
+    if (AssignChanged(field, value)) Changed();
   }
   void Changed();
 
