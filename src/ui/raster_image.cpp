@@ -70,7 +70,8 @@ bool RasterImage::Current() const {
 
 void RasterImage::ClipToImage() { clip_.Reset(width_, height_); }
 
-void RasterImage::Span(int y, int left, int right, uint32_t color, Op op) {
+// Inlined: it runs for every row of every fill.
+[[gnu::always_inline]] inline void RasterImage::Span(int y, int left, int right, uint32_t color, Op op) {
   if (y < clip_.Top() || y >= clip_.Bottom()) {
     return;
   }
@@ -111,17 +112,8 @@ void RasterImage::RowPart(uint32_t* row, int left, int right, uint32_t color, Op
 }
 
 void RasterImage::FillSpans(std::span<const RowSpan> spans, uint32_t color, Op op) {
-  if (!clip_.IsRect()) {
-    for (const RowSpan& s : spans) {
-      Span(s.y, s.left, s.right, color, op);
-    }
-    return;
-  }
   for (const RowSpan& s : spans) {
-    if (s.y >= clip_.Top() && s.y < clip_.Bottom()) {
-      RowPart(bits_ + static_cast<ptrdiff_t>(s.y) * stride_, std::max(s.left, clip_.Left()),
-              std::min(s.right, clip_.Right()), color, op);
-    }
+    Span(s.y, s.left, s.right, color, op);
   }
 }
 
