@@ -316,7 +316,8 @@ void PainterCanvas::RasterLines(RasterImage& raster, const DeviceState& state,
 // rectangle from one pixel before its smaller end to its larger end, one
 // pixel either side of it across (a line of no length draws nothing).
 std::optional<Rect> PainterCanvas::TwoPixelAxisLine(const DeviceState& state, std::span<const Point> points) {
-  if (points.size() != 2 || state.pen.width != 2 || state.pen.mode != PenMode::Copy ||
+  if (points.size() != 2 || state.pen.style == PenStyle::Clear || state.pen.width != 2 ||
+      state.pen.mode != PenMode::Copy ||
       (points[0].x != points[1].x && points[0].y != points[1].y) || points[0] == points[1] ||
       !InRasterRange(points)) {
     return std::nullopt;
@@ -330,11 +331,11 @@ std::optional<Rect> PainterCanvas::TwoPixelAxisLine(const DeviceState& state, st
 
 void PainterCanvas::DevicePolyline(std::span<const Point> points) {
   const DeviceState& state = Device();
-  if (RasterImage* raster = Raster(state); raster && RasterFigure(state) && raster->LinesFit(points)) {
-    RasterLines(*raster, state, points, false);
-    return;
-  }
-  if (RasterImage* raster = Raster(state); raster && state.pen.style != PenStyle::Clear) {
+  if (RasterImage* raster = Raster(state)) {
+    if (RasterFigure(state) && raster->LinesFit(points)) {
+      RasterLines(*raster, state, points, false);
+      return;
+    }
     if (const std::optional<Rect> rect = TwoPixelAxisLine(state, points)) {
       raster->FillRect(*rect, applied_->Argb(state.pen.color));
       return;
