@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+
+#include "base/error.h"
 
 namespace base {
 
@@ -12,17 +15,41 @@ namespace base {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the 80-bit extended type (64-bit significand)");
 
+// The rounded value as the integer type the caller asks for; a value that
+// does not fit (or is not a number) is the arithmetic model's overflow, never
+// a silently wrapped integer.
+template <typename Int>
+Int CheckedIntegral(long double rounded) {
+  static_assert(std::is_integral_v<Int>);
+  if (!(rounded >= static_cast<long double>(std::numeric_limits<Int>::min()) &&
+        rounded <= static_cast<long double>(std::numeric_limits<Int>::max()))) {
+    throw OverflowError();
+  }
+  return static_cast<Int>(rounded);
+}
+
 // Nearest integer, halves to even: the FPU's own rounding (the program never
-// changes the rounding mode), done by one instruction.
-inline int64_t RoundHalfEven(long double value) { return std::llrint(value); }
+// changes the rounding mode). RoundHalfEven<int>(x) returns an int.
+template <typename Int = int64_t>
+Int RoundHalfEven(long double value) {
+  if constexpr (std::is_same_v<Int, int64_t>) {
+    return std::llrint(value);  // one instruction on the hot paths
+  } else {
+    return CheckedIntegral<Int>(std::nearbyint(value));
+  }
+}
 
 // Nearest integer, halves away from zero.
-inline int64_t RoundHalfAway(long double value) {
-  return static_cast<int64_t>(value < 0 ? -std::floor(-value + 0.5L) : std::floor(value + 0.5L));
+template <typename Int = int64_t>
+Int RoundHalfAway(long double value) {
+  return CheckedIntegral<Int>(value < 0 ? -std::floor(-value + 0.5L) : std::floor(value + 0.5L));
 }
 
 // The integer part, dropping the fraction (towards zero).
-inline int64_t TruncToward0(long double value) { return static_cast<int64_t>(std::trunc(value)); }
+template <typename Int = int64_t>
+Int TruncToward0(long double value) {
+  return CheckedIntegral<Int>(std::trunc(value));
+}
 
 // value * numerator / denominator with a 64-bit intermediate, rounded halves
 // away from zero; a zero denominator gives -1 as the platform's MulDiv does.

@@ -26,6 +26,17 @@ TEST(Rounding, HalvesAndFractions) {
   }
 }
 
+TEST(Rounding, IntegerFormsCheckTheirRange) {
+  EXPECT_EQ(RoundHalfEven<int>(2.5L), 2);
+  EXPECT_EQ(RoundHalfEven<int>(-3.5L), -4);
+  EXPECT_EQ(RoundHalfAway<int>(2.5L), 3);
+  EXPECT_EQ(TruncToward0<int>(-2.9L), -2);
+  EXPECT_EQ(RoundHalfEven<int>(2147483647.4L), 2147483647);
+  EXPECT_THROW(RoundHalfEven<int>(2147483647.5L), OverflowError);
+  EXPECT_THROW(RoundHalfAway<int16_t>(-32768.5L), OverflowError);
+  EXPECT_THROW(TruncToward0<int>(std::nanl("")), OverflowError);
+}
+
 TEST(Rounding, MulDivRoundsHalvesAwayFromZero) {
   EXPECT_EQ(MulDiv(5, 1, 2), 3);
   EXPECT_EQ(MulDiv(-5, 1, 2), -3);
