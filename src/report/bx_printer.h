@@ -99,6 +99,9 @@ class TBXPrinter {
   int LastPage = 0;
   // Whether the pages of the next document are stored compressed.
   bool Compression = false;
+  // Recorded pages measure text with fixed metrics (every character half
+  // the font height wide), for exact layout in tests.
+  bool FixedTextMetrics = false;
 
   // ---- Device mapping ----------------------------------------------------
 
