@@ -54,6 +54,7 @@ void TBXReport::AttachActions(TBXPrinter& store) {
   };
   actions.print = [this] { StartPrint(); };
   actions.printerSetup = [this] { ShowPrinterSetup(); };
+  actions.exportTo = [this](TBXExportFilter& filter) { ExportRun(filter); };
   if (OnPreview) {
     actions.onPreview = [this] { OnPreview(*this); };
   }
