@@ -234,6 +234,31 @@ TEST_F(ControlsTest, OnPrintChangesTheTextForOnePrintOnly) {
   EXPECT_EQ(label.Caption(), "alt");
 }
 
+TEST_F(ControlsTest, AnyCaptionPrintsOrIsCutWithoutHarm) {
+  const std::string huge(100000, 'w');
+  const std::string withZero("a\0b", 3);
+  struct Case {
+    std::string caption;
+    bool autoSize;
+    size_t texts;
+  };
+  const Case cases[] = {
+      {huge, true, 1},                  // one line, the label as wide as it
+      {huge, false, 1},                 // cut to the label's width
+      {"a b " + huge, false, 1},        // two words fit, the rest is cut below the label
+      {withZero, true, 1},              // a code 0 is printed as it comes
+      {"\r\r\n\r", true, 0},        // only empty lines: nothing to draw
+  };
+  for (const Case& c : cases) {
+    OneBandReport fixture({c.caption});
+    TBXLabel& label = fixture.AddLabel(0, 0, 65, 20);
+    label.SetAutoSize(c.autoSize);
+    const auto pages = fixture.Run();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(OneBandReport::Records(pages[0], "text").size(), c.texts) << c.caption.substr(0, 20);
+  }
+}
+
 TEST(FrameTest, ThicknessFollowsPointsAndResolution) {
   struct Case {
     int width;
