@@ -8,6 +8,7 @@
 #include "base/rounding.h"
 #include "report/bands/report.h"
 #include "report/bx_printer.h"
+#include "report/controls/label.h"
 #include "report/errors.h"
 #include "report/preview_window_factory.h"
 #include "support/loan_report_fixture.h"
@@ -187,6 +188,67 @@ TEST_F(BandEngineTest, RowsFillTheNextColumnBeforeANewPage) {
   EXPECT_EQ(xs[38], 100);
   EXPECT_EQ(xs[39], 1100);
   EXPECT_EQ(placements[40], (Placement{"DetailBand1", 1, 756}));
+}
+
+TEST_F(BandEngineTest, DataSetDrivesTheRowsAndThePrintIfEmptyRule) {
+  class Records : public TBXDataSet {
+   public:
+    explicit Records(int count) : count_(count) {}
+    void First() override { at_ = 0; }
+    void Next() override { ++at_; }
+    bool Eof() const override { return at_ >= count_; }
+    std::optional<int> RecordCount() const override { return count_; }
+
+   private:
+    int count_;
+    int at_ = 0;
+  };
+  struct Case {
+    bool withDataSet;
+    int records;
+    bool printIfEmpty;
+    std::vector<std::string> bands;
+  };
+  const std::vector<std::string> empty{"TitleBand1", "DetailBand1", "PageFooterBand1"};
+  const Case cases[] = {
+      {true, 2, false, {"TitleBand1", "DetailBand1", "DetailBand1", "PageFooterBand1"}},
+      {true, 0, true, empty},
+      {true, 0, false, {}},
+      {false, 0, true, empty},  // neither data set nor OnNeedData
+      {false, 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    testsupport::LoanReportFixture fixture;
+    fixture.Report.OnNeedData = nullptr;
+    Records records(c.records);
+    fixture.Report.DataSet = c.withDataSet ? &records : nullptr;
+    fixture.Report.PrintIfEmpty = c.printIfEmpty;
+    std::vector<Placement>& placements = Track(fixture.Report);
+    const auto store = ScreenStore();
+    fixture.Report.Run(store);
+    std::vector<std::string> bands;
+    for (const Placement& p : placements) bands.push_back(p.band);
+    EXPECT_EQ(bands, c.bands) << c.withDataSet << c.records << c.printIfEmpty;
+    EXPECT_EQ(store->PageCount(), 1);
+    EXPECT_EQ(store->Progress(), c.records > 0 ? 100 : 0);
+  }
+}
+
+TEST_F(BandEngineTest, ReportControlsAndFrameLieOverEveryPage) {
+  testsupport::LoanReportFixture fixture(60);
+  auto& stamp = fixture.Report.Add<TBXLabel>();
+  stamp.SetBoundsPixels(400, 1080, 100, 20);
+  stamp.SetCaption("Entwurf");
+  fixture.Report.Frame.DrawLeft = true;
+  const auto store = ScreenStore();
+  fixture.Report.Run(store);
+  ASSERT_EQ(store->PageCount(), 2);
+  for (int page = 1; page <= 2; ++page) {
+    const std::string dump = store->GetPage(page)->Dump();
+    EXPECT_NE(dump.find("\"Entwurf\""), std::string::npos) << page;
+    // The left margin line, top to bottom margin: device 38 from 38 to 1085.
+    EXPECT_NE(dump.find("polyline (38,38) (38,1085)"), std::string::npos) << page;
+  }
 }
 
 TEST_F(BandEngineTest, FailingHandlerLeavesTheReportIdleForAnotherRun) {
