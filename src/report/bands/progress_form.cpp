@@ -8,16 +8,6 @@
 
 namespace report {
 
-// Passes the store's messages on to the window.
-class TBXProgressForm::Forwarder : public TBXProgressReceiver {
- public:
-  explicit Forwarder(TBXProgressForm& form) : form_(form) {}
-  void ProgressUpdate(int percent) override { form_.ProgressUpdate(percent); }
-
- private:
-  TBXProgressForm& form_;
-};
-
 namespace {
 
 constexpr int kClientWidth = 147;
@@ -29,8 +19,7 @@ TBXProgressForm::TBXProgressForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       info_(new QLabel(this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
-      bar_(new QProgressBar(this)),
-      receiver_(std::make_unique<Forwarder>(*this)) {
+      bar_(new QProgressBar(this)) {
   setObjectName(QStringLiteral("BXProgressForm"));
   setWindowTitle(QStringLiteral("Printing progress"));
   setFixedSize(kClientWidth, kClientHeight);
@@ -54,8 +43,6 @@ TBXProgressForm::TBXProgressForm(QWidget* parent)
 }
 
 TBXProgressForm::~TBXProgressForm() = default;
-
-TBXProgressReceiver* TBXProgressForm::Receiver() const { return receiver_.get(); }
 
 void TBXProgressForm::ProgressUpdate(int percent) {
   if (percent % 5 != 0) {

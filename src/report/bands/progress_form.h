@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <functional>
-#include <memory>
 
 #include "report/progress_receiver.h"
 
@@ -15,7 +14,7 @@ class QPushButton;
 
 namespace report {
 
-class TBXProgressForm : public QDialog {
+class TBXProgressForm : public QDialog, public TBXProgressReceiver {
   Q_OBJECT
 
  public:
@@ -25,22 +24,17 @@ class TBXProgressForm : public QDialog {
   // What "Cancel" does (the report cancels its page store).
   std::function<void()> OnCancel;
 
-  // Hand this to the page store: it gets the store's progress messages.
-  TBXProgressReceiver* Receiver() const;
-  // A progress message: only multiples of 5 are shown.
-  void ProgressUpdate(int percent);
+  // A progress message from the page store: only multiples of 5 are shown.
+  void ProgressUpdate(int percent) override;
 
   QLabel& Info() const { return *info_; }
   QProgressBar& ProgressBar() const { return *bar_; }
   QPushButton& CancelButton() const { return *cancel_; }
 
  private:
-  class Forwarder;
-
   QLabel* info_;
   QPushButton* cancel_;
   QProgressBar* bar_;
-  std::unique_ptr<Forwarder> receiver_;
 };
 
 }  // namespace report

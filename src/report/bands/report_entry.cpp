@@ -97,13 +97,12 @@ void TBXReport::StartPrint() {
   }
   // Where a PDF goes is asked before anything runs; a cancelled choice
   // prints nothing and reports nothing.
-  store->Printer().SetTitle(ReportTitle);
-  if (!store->Printer().ChooseOutputFile()) {
+  if (!store->ChooseOutputFile()) {
     return;
   }
   TBXProgressForm progress;
   progress.OnCancel = [store] { store->Cancel(); };
-  store->SetReceiver(progress.Receiver());
+  store->SetReceiver(&progress);
   if (ShowProgress) {
     progress.show();
   }
@@ -161,7 +160,7 @@ void TBXReport::ExportRun(TBXExportFilter& filter) {
   const std::shared_ptr<TBXPrinter> store = MakeStore(TBXDestination::Screen);
   TBXProgressForm progress;
   progress.OnCancel = [store] { store->Cancel(); };
-  store->SetReceiver(progress.Receiver());
+  store->SetReceiver(&progress);
   if (ShowProgress) {
     progress.show();
   }

@@ -68,6 +68,12 @@ void TBXReport::RunSteps(TBXPrinter& store) {
   };
   try {
     CopySettingsToStore(store);
+    // A run on a printer store of its own asks here where a PDF goes; the
+    // print entry point has asked before the progress window showed.
+    if (!printerChosen_ && !store.ChooseOutputFile()) {
+      close();
+      return;
+    }
     store.BeginDoc();
     begun = true;
     if (exportFilter_ != nullptr) {
