@@ -43,6 +43,9 @@ const ui::Font& TBXBand::Font() const {
 void TBXBand::SetFont(const ui::Font& font) {
   font_ = font;
   UsesParentFont = false;
+  for (const auto& control : controls_) {
+    control->ParentFontChanged();
+  }
 }
 
 void TBXBand::SetHeightPixels(int pixels) {

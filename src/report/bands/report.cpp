@@ -18,7 +18,7 @@ TBXReport::~TBXReport() = default;
 
 void TBXReport::SetFont(const ui::Font& font) {
   font_ = font;
-  ForEachControl([](TBXPrintable& control) { control.SetParent(control.Parent()); });
+  ForEachControl([](TBXPrintable& control) { control.ParentFontChanged(); });
 }
 
 void TBXReport::ForEachControl(const std::function<void(TBXPrintable&)>& visit) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "base/scoped_value.h"
 #include "report/bands/progress_form.h"
 #include "report/bands/report.h"
 #include "report/bx_printer.h"
@@ -13,20 +14,6 @@
 
 namespace report {
 namespace {
-
-// Sets a value for the life of the scope and puts the old one back.
-template <typename T>
-class ScopedValue {
- public:
-  ScopedValue(T& target, T value) : target_(target), old_(std::exchange(target, std::move(value))) {}
-  ~ScopedValue() { target_ = std::move(old_); }
-  ScopedValue(const ScopedValue&) = delete;
-  ScopedValue& operator=(const ScopedValue&) = delete;
-
- private:
-  T& target_;
-  T old_;
-};
 
 bool ApplicationRunning() {
   return QCoreApplication::instance() != nullptr && !QCoreApplication::closingDown();
@@ -107,7 +94,7 @@ void TBXReport::StartPrint() {
     progress.show();
   }
   store_ = store;
-  const ScopedValue chosen(printerChosen_, true);
+  const base::ScopedValue chosen(printerChosen_, true);
   Run(store);
   if (store_ == store) {
     store_.reset();
@@ -155,8 +142,8 @@ void TBXReport::ExportRun(TBXExportFilter& filter) {
     return;
   }
   // The preview's store stays as it is; the run draws into one of its own.
-  const ScopedValue keptStore(store_, std::shared_ptr<TBXPrinter>());
-  const ScopedValue exporting(exportFilter_, &filter);
+  const base::ScopedValue keptStore(store_, std::shared_ptr<TBXPrinter>());
+  const base::ScopedValue exporting(exportFilter_, &filter);
   const std::shared_ptr<TBXPrinter> store = MakeStore(TBXDestination::Screen);
   TBXProgressForm progress;
   progress.OnCancel = [store] { store->Cancel(); };

@@ -63,6 +63,12 @@ void TBXLabel::SetParentFont(bool parentFont) {
   RebuildLines();
 }
 
+void TBXLabel::ParentFontChanged() {
+  if (parentFont_) {
+    RebuildLines();
+  }
+}
+
 void TBXLabel::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   RebuildLines();

@@ -52,6 +52,7 @@ class TBXLabel : public TBXPrintable {
   // ---- Band engine ----------------------------------------------------------------
 
   void RenderOnPage(long double offsetX, long double offsetY) override;
+  void ParentFontChanged() override;
 
  protected:
   void BoundsChanged() override;

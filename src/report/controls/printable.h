@@ -66,6 +66,8 @@ class TBXPrintable {
   virtual void RenderOnPage(long double offsetX, long double offsetY);
   // The band's size changed.
   virtual void ParentResized() { AlignToParent(); }
+  // The font of the band or report changed.
+  virtual void ParentFontChanged() {}
   virtual void EndOfRun();
 
   bool Running() const { return store_ != nullptr; }
