@@ -2,6 +2,8 @@
 // against the PDF file printer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,6 +53,28 @@ TEST_F(EntryPointsTest, PrintRunGivesAPdfHoldingEveryRow) {
   }
   EXPECT_TRUE(testsupport::PdfText(pdf, 3).contains("Zinsen gesamt"));
   EXPECT_TRUE(testsupport::PdfText(pdf, 1).contains("Kreditbetrag:"));
+}
+
+TEST_F(EntryPointsTest, CancelInTheProgressWindowAbortsThePrint) {
+  const QString pdf = Path("abgebrochen.pdf");
+  ui::SetPrinterList(ui::PrinterList::PdfOnly(pdf.toStdString()));
+  testsupport::LoanReportFixture fixture(100);
+  int rowsAsked = 0;
+  const auto rows = fixture.Report.OnNeedData;
+  fixture.Report.OnNeedData = [&](TBXReport& sender, bool& moreData) {
+    if (++rowsAsked == 5) {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<TBXProgressForm*>(window); progress != nullptr && progress->isVisible()) {
+          progress->CancelButton().click();
+        }
+      }
+    }
+    rows(sender, moreData);
+  };
+  fixture.Report.StartPrint();
+  EXPECT_EQ(rowsAsked, 5);  // the fifth row was asked for, and never printed
+  EXPECT_TRUE(fixture.Report.Idle());
+  EXPECT_FALSE(QFile::exists(pdf));  // an aborted PDF leaves no file
 }
 
 TEST_F(EntryPointsTest, CancelledFileChoicePrintsNothing) {
