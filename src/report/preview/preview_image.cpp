@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "base/rounding.h"
 #include "report/bx_printer.h"
 #include "ui/painter_canvas.h"
 
@@ -29,12 +30,17 @@ void TBXPreviewImage::LoadPage(int n) {
 void TBXPreviewImage::EnsureRendered() {
   const int w = width();
   const int h = height();
-  if (rendered_ && rendered_->Width() == w && rendered_->Height() == h) {
+  // Made in the screen's pixels, so the page stays sharp on a high-DPI
+  // screen; everything below is drawn in the widget's units.
+  const int deviceW = base::RoundHalfAway<int>(w * devicePixelRatioF());
+  const int deviceH = base::RoundHalfAway<int>(h * devicePixelRatioF());
+  if (rendered_ && rendered_->Width() == deviceW && rendered_->Height() == deviceH) {
     return;
   }
   // The two corners the shadow leaves out show the view's background.
-  rendered_ = std::make_unique<ui::Bitmap>(ui::Bitmap::Options{w, h, false, ui::clBtnFace});
+  rendered_ = std::make_unique<ui::Bitmap>(ui::Bitmap::Options{deviceW, deviceH, false, ui::clBtnFace});
   ui::Canvas& canvas = rendered_->GetCanvas();
+  canvas.SetMapping({{0, 0}, {w, h}, {0, 0}, {deviceW, deviceH}});
   canvas.SetPen({ui::clWhite});
   canvas.SetBrush({ui::clWhite});
   canvas.Rectangle({1, 1, w - 3, h - 3});
@@ -66,7 +72,7 @@ void TBXPreviewImage::paintEvent(QPaintEvent*) {
   }
   EnsureRendered();
   ui::PainterCanvas canvas(*this);
-  rendered_->DrawOn(canvas, {0, 0});
+  rendered_->DrawStretched(canvas, {0, 0, width(), height()});
 }
 
 }  // namespace report
