@@ -5,7 +5,8 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "support/dialog_doubles.h"
+#include "support/recorded_messages.h"
+#include "support/scripted_file_dialogs.h"
 
 namespace app::testing {
 

@@ -21,7 +21,8 @@
 #include "report/preview/preview_image.h"
 #include "report/preview/preview_view.h"
 #include "report/preview/standard_preview.h"
-#include "support/dialog_doubles.h"
+#include "support/recorded_messages.h"
+#include "support/scripted_file_dialogs.h"
 #include "support/test_application.h"
 #include "ui/error_report.h"
 

@@ -32,7 +32,7 @@ void TBXPreview::Bind(std::shared_ptr<TBXPrinter> store) {
   if (!store_) {
     return;
   }
-  store_->SetReceiver(&receiver_);
+  store_->SetReceiver(this);
   store_->SetShowingPreview(true);
   image_->SetStore(store_.get());
   ShowFirstPage();
@@ -45,7 +45,7 @@ void TBXPreview::Unbind() {
   // Keep the store alive through its after-preview handler.
   const std::shared_ptr<TBXPrinter> store = std::move(store_);
   image_->SetStore(nullptr);
-  if (store->Receiver() == &receiver_) {
+  if (store->Receiver() == this) {
     store->SetReceiver(nullptr);
     store->SetShowingPreview(false);
   }
@@ -77,6 +77,12 @@ void TBXPreview::PageFinished(int page) {
   }
   if (OnPageAvailable) {
     OnPageAvailable(page);
+  }
+}
+
+void TBXPreview::ProgressUpdate(int percent) {
+  if (OnProgressUpdate) {
+    OnProgressUpdate(percent);
   }
 }
 

@@ -22,7 +22,7 @@ enum class TBXZoomMode { Fit = 0, Width = 1, Fixed = 2 };
 inline constexpr int kMinZoom = 2;
 inline constexpr int kMaxZoom = 2000;
 
-class TBXPreview : public QScrollArea {
+class TBXPreview : public QScrollArea, public TBXProgressReceiver {
  public:
   explicit TBXPreview(QWidget* parent = nullptr);
   // Unbinds from the store.
@@ -66,22 +66,11 @@ class TBXPreview : public QScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Delivers the store's messages to the view.
-  class Receiver : public TBXProgressReceiver {
-   public:
-    explicit Receiver(TBXPreview& view) : view_(view) {}
-    void PageFinished(int page) override { view_.PageFinished(page); }
-    void ProgressUpdate(int percent) override {
-      if (view_.OnProgressUpdate) {
-        view_.OnProgressUpdate(percent);
-      }
-    }
+  // ---- From the store, as its progress receiver --------------------------------
 
-   private:
-    TBXPreview& view_;
-  };
+  void PageFinished(int page) override;
+  void ProgressUpdate(int percent) override;
 
-  void PageFinished(int page);
   // Zoom 2 to 2000 in `mode`, laid out; other zooms change nothing.
   void ApplyZoom(int zoom, TBXZoomMode mode);
   void ShowPage(int n);
@@ -97,7 +86,6 @@ class TBXPreview : public QScrollArea {
   int pageNumber_ = 1;
   int zoom_ = 100;
   TBXZoomMode zoomMode_ = TBXZoomMode::Fixed;
-  Receiver receiver_{*this};
 };
 
 }  // namespace report

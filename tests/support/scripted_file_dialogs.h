@@ -1,28 +1,13 @@
 #pragma once
-// Message windows and file dialogs answered without a screen, for the
-// tests of any window.
+// File dialogs answered without a screen, for every test that meets one.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/file_dialog.h"
-#include "ui/message_box.h"
 
 namespace testsupport {
-
-// Records every message window instead of showing it.
-class RecordedMessages : public ui::MessagePresenter {
- public:
-  RecordedMessages() : previous_(ui::SetMessagePresenter(this)) {}
-  ~RecordedMessages() override { ui::SetMessagePresenter(previous_); }
-  void Show(const ui::Message& message) override { shown.push_back(message); }
-
-  std::vector<ui::Message> shown;
-
- private:
-  ui::MessagePresenter* previous_;
-};
 
 // Answers the file dialogs with prepared names (none: the user cancels) and
 // records what they were asked.
