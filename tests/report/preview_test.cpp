@@ -14,10 +14,12 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "report/bx_printer.h"
 #include "report/errors.h"
 #include "report/preview/export_choices.h"
+#include "report/preview/preview_glyphs.h"
 #include "report/preview/preview_image.h"
 #include "report/preview/preview_view.h"
 #include "report/preview/standard_preview.h"
@@ -289,6 +291,39 @@ TEST_F(Preview, LoadRefusesMissingAndDamagedFilesAndKeepsThePages) {
   window.LoadClick();
   EXPECT_EQ(StatusText(window), "Page 1 of 2");
   EXPECT_TRUE(window.Preview().Image().HasPage());
+}
+
+TEST_F(Preview, PrintAndPrinterSetupUseTheStoresActions) {
+  auto store = NewStore();
+  Fill(*store, 1);
+  TBXStandardPreview& window = Open(store);
+  window.findChild<QAbstractButton*>("PrintSetup")->click();  // none attached: nothing
+  int prints = 0;
+  int setups = 0;
+  store->Actions().print = [&] { ++prints; };
+  store->Actions().printerSetup = [&] { ++setups; };
+  window.findChild<QAbstractButton*>("Print")->click();
+  window.findChild<QAbstractButton*>("PrintSetup")->click();
+  EXPECT_EQ(prints, 1);
+  EXPECT_EQ(setups, 1);
+}
+
+TEST_F(Preview, EveryButtonHasItsOwnGlyph) {
+  std::vector<QImage> glyphs;
+  for (int i = 0; i <= static_cast<int>(PreviewGlyph::Exit); ++i) {
+    const QImage image = PreviewGlyphIcon(static_cast<PreviewGlyph>(i)).pixmap(16, 16).toImage();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        ink += qAlpha(image.pixel(x, y)) >= 128 && qGray(image.pixel(x, y)) < 128;
+      }
+    }
+    EXPECT_GT(ink, 8) << "glyph " << i;
+    for (size_t other = 0; other < glyphs.size(); ++other) {
+      EXPECT_NE(image, glyphs[other]) << "glyphs " << other << " and " << i;
+    }
+    glyphs.push_back(image);
+  }
 }
 
 TEST_F(Preview, ClosingReleasesTheStoreAndCancelsItsRun) {
