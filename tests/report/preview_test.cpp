@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -171,8 +172,7 @@ TEST_F(Preview, ZoomModesFollowTheView) {
   EXPECT_EQ(view.ZoomMode(), TBXZoomMode::Fit);
   EXPECT_EQ(view.Image().size(), QSize(405 + 4, 572 + 4));
   // Centred: (800 - 409) / 2 and (600 - 576) / 2.
-  EXPECT_NEAR(view.Image().x(), 195, 1);
-  EXPECT_EQ(view.Image().y(), 12);
+  EXPECT_EQ(view.Image().pos(), QPoint(195, 12));
   view.resize(1600, 1200);  // re-applies the mode
   EXPECT_EQ(view.Zoom(), 102);
   view.ZoomToWidth();
@@ -180,6 +180,13 @@ TEST_F(Preview, ZoomModesFollowTheView) {
   view.resize(800, 600);
   EXPECT_EQ(view.Zoom(), 91);
   EXPECT_EQ(view.ZoomMode(), TBXZoomMode::Width);
+  // Scrolling down keeps the page where the centring put it across.
+  const int x = view.Image().x();
+  EXPECT_EQ(x, (view.viewport()->width() - view.Image().width()) / 2);
+  view.verticalScrollBar()->setValue(100);
+  EXPECT_EQ(view.Image().pos(), QPoint(x, -100));
+  view.SetZoom(90);  // a new zoom starts at the top again
+  EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Preview, PageIsASheetWithBorderAndShadowPaintedFromItsImage) {

@@ -135,6 +135,22 @@ void TBXPreview::Layout() {
   }
   image_->SetLaidOutZoom(zoom_);
   ScrollToOrigin();
+  PlaceImage();
+}
+
+void TBXPreview::PlaceImage() {
+  // A page smaller than the view is centred, the halves truncated (the
+  // scroll area's own centring rounds them up); a larger one scrolls.
+  const QSize view = viewport()->size();
+  const QSize image = image_->size();
+  const int x = image.width() < view.width() ? (view.width() - image.width()) / 2 : -horizontalScrollBar()->value();
+  const int y = image.height() < view.height() ? (view.height() - image.height()) / 2 : -verticalScrollBar()->value();
+  image_->move(x, y);
+}
+
+void TBXPreview::scrollContentsBy(int dx, int dy) {
+  QScrollArea::scrollContentsBy(dx, dy);
+  PlaceImage();
 }
 
 void TBXPreview::ScrollToOrigin() {
@@ -145,6 +161,7 @@ void TBXPreview::ScrollToOrigin() {
 void TBXPreview::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   ApplyZoomMode();
+  PlaceImage();
 }
 
 void TBXPreview::ApplyZoomMode() {

@@ -64,6 +64,7 @@ class TBXPreview : public QScrollArea, public TBXProgressReceiver {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   // ---- From the store, as its progress receiver --------------------------------
@@ -80,6 +81,7 @@ class TBXPreview : public QScrollArea, public TBXProgressReceiver {
   ui::Size PaperPixels() const;
   void Layout();
   void ScrollToOrigin();
+  void PlaceImage();
 
   std::shared_ptr<TBXPrinter> store_;
   TBXPreviewImage* image_;  // owned by the scroll area
