@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "report/preview/standard_preview.h"
+
 namespace report {
 namespace {
 
@@ -16,6 +18,12 @@ TBXPreviewWindowFactory SetPreviewWindowFactory(TBXPreviewWindowFactory factory)
   return std::exchange(Installed(), std::move(factory));
 }
 
-const TBXPreviewWindowFactory& PreviewWindowFactory() { return Installed(); }
+void OpenPreviewWindow(std::shared_ptr<TBXPrinter> store) {
+  if (const TBXPreviewWindowFactory& factory = Installed()) {
+    factory(std::move(store));
+  } else {
+    ShowStandardPreview(std::move(store));
+  }
+}
 
 }  // namespace report

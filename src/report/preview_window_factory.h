@@ -1,10 +1,9 @@
 #pragma once
-// The standard preview window as the report engine opens it: a function the
-// program installs that shows a window (not modal) for a page store. The
-// window keeps its own share of the store and marks the store as shown
-// while it is open; the report's preview entry point waits for that mark to
-// go. Without an installed window the preview entry point only runs the
-// report into the store.
+// How the report engine opens a preview window for a page store: the
+// standard preview window unless another maker is installed (tests install
+// their own). The window is not modal; it keeps its own share of the store
+// and marks the store as shown while it is open, and the report's preview
+// entry point waits for that mark to go.
 
 #include <functional>
 #include <memory>
@@ -15,9 +14,10 @@ class TBXPrinter;
 
 using TBXPreviewWindowFactory = std::function<void(std::shared_ptr<TBXPrinter> store)>;
 
-// Installs the window maker and returns the one it replaces (an empty
-// function: none).
+// Installs a window maker and returns the one it replaces; an empty
+// function puts the standard preview window back.
 TBXPreviewWindowFactory SetPreviewWindowFactory(TBXPreviewWindowFactory factory);
-const TBXPreviewWindowFactory& PreviewWindowFactory();
+// Opens the preview window for `store` with the maker in force.
+void OpenPreviewWindow(std::shared_ptr<TBXPrinter> store);
 
 }  // namespace report

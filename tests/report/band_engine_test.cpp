@@ -2,6 +2,9 @@
 // errors and cancel, measured on the loan report's layout.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "report/bx_printer.h"
 #include "report/controls/label.h"
 #include "report/errors.h"
+#include "report/preview/standard_preview.h"
 #include "report/preview_window_factory.h"
 #include "support/loan_report_fixture.h"
 #include "support/test_application.h"
@@ -345,6 +349,35 @@ TEST_F(BandEngineTest, PreviewWithoutWindowRunsIntoTheReportsStoreAndLetsItGo) {
   EXPECT_EQ(shown->PageCount(), 1);
   EXPECT_EQ(shown->Title(), "Kreditverlauf");
   EXPECT_EQ(fixture.Report.PageStore(), nullptr);
+}
+
+TEST_F(BandEngineTest, StandardPreviewWindowShowsTheRunUntilItCloses) {
+  testsupport::LoanReportFixture fixture(60);
+  TBXStandardPreview* window = nullptr;
+  const auto rows = fixture.Report.OnNeedData;
+  fixture.Report.OnNeedData = [&](TBXReport& sender, bool& moreData) {
+    rows(sender, moreData);
+    if (!moreData) {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = dynamic_cast<TBXStandardPreview*>(widget); preview != nullptr && preview->isVisible()) {
+          window = preview;
+        }
+      }
+      // The user closes the window once the run is over.
+      ASSERT_NE(window, nullptr);
+      QTimer::singleShot(0, window, [window] { window->close(); });
+    }
+  };
+  std::shared_ptr<TBXPrinter> store;
+  fixture.Report.AfterPreview = [&store](TBXReport& sender) { store = sender.PageStore(); };
+  fixture.Report.StartPreview();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(store, nullptr);
+  EXPECT_FALSE(store->Cancelled());
+  EXPECT_EQ(store->Status(), TBXPrinterStatus::Finished);
+  EXPECT_EQ(store->PageCount(), 2);
+  EXPECT_EQ(fixture.Report.PageStore(), nullptr);
+  EXPECT_TRUE(fixture.Report.Idle());
 }
 
 }  // namespace

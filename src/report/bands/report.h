@@ -141,7 +141,7 @@ class TBXReport : public TBXControlHost, public TBXControlParent {
   // ---- Entry points ------------------------------------------------------------------------
 
   // Runs the report into a new screen store shown by the preview (OnPreview
-  // or the installed preview window) and returns when the preview closes.
+  // or the standard preview window) and returns when the preview closes.
   void StartPreview();
   // Runs the report straight to the printer with a progress window.
   void StartPrint();

@@ -56,9 +56,7 @@ void TBXReport::StartPreview() {
   AttachActions(*store);
   store_ = store;
   if (!store->ShowPreview()) {
-    if (const TBXPreviewWindowFactory& window = PreviewWindowFactory()) {
-      window(store);
-    }
+    OpenPreviewWindow(store);
   }
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::processEvents();
