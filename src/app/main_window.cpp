@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -131,6 +132,7 @@ TKredit_Rechner::~TKredit_Rechner() {
 
 void TKredit_Rechner::SetForms(TBXListForm* reportForm, TAbout* about) {
   reportForm_ = reportForm;
+  reportForm_->SetTable(StringGrid1);
   about_ = about;
 }
 
@@ -290,15 +292,10 @@ chart::TLineSeries* TKredit_Rechner::ChartSeries(loan::ScheduleSeries series) {
     case loan::ScheduleSeries::kTotalInterest: return &Chart1.Series1;
     case loan::ScheduleSeries::kPrincipal: return &Chart2.Series0;
     case loan::ScheduleSeries::kInterest: return &Chart2.Series1;
-    case loan::ScheduleSeries::kReportPrincipal:
-    case loan::ScheduleSeries::kReportInterest: return nullptr;
+    case loan::ScheduleSeries::kReportPrincipal: return &reportForm_->Series1;
+    case loan::ScheduleSeries::kReportInterest: return &reportForm_->Series2;
   }
   return nullptr;
-}
-
-SeriesHolder& TKredit_Rechner::ReportSeries(loan::ScheduleSeries series) {
-  return series == loan::ScheduleSeries::kReportPrincipal ? reportForm_->Series1
-                                                          : reportForm_->Series2;
 }
 
 // --- loan::ScheduleTarget
@@ -314,20 +311,12 @@ std::string TKredit_Rechner::Cell(int column, int row) const {
 void TKredit_Rechner::SetRowCount(int rowCount) { StringGrid1->SetRowCount(rowCount); }
 
 void TKredit_Rechner::ClearSeries(loan::ScheduleSeries series) {
-  if (chart::TLineSeries* line = ChartSeries(series)) {
-    line->ClearPoints();
-  } else {
-    ReportSeries(series).Clear();
-  }
+  ChartSeries(series)->ClearPoints();
 }
 
 void TKredit_Rechner::AddPoint(loan::ScheduleSeries series, double x, double y,
                                const std::string& label, uint32_t color) {
-  if (chart::TLineSeries* line = ChartSeries(series)) {
-    line->AddPoint(x, y, label, color);
-  } else {
-    ReportSeries(series).Add(x, y, label, color);
-  }
+  ChartSeries(series)->AddPoint(x, y, label, color);
 }
 
 void TKredit_Rechner::SetCaption(loan::SummaryLabel label, const std::string& text) {
@@ -354,8 +343,24 @@ void TKredit_Rechner::BitBtn1Click() { loan::Calculate(Inputs(), *this); }
 
 void TKredit_Rechner::SpeedButton1Click() { loan::ProposeStandardPayment(Inputs(), *this); }
 
-// Printing the report waits for the report form.
-void TKredit_Rechner::BitBtn3Click() {}
+// The report shows the inputs as typed and the summary lines as they stand;
+// the chart and the rows are what the last calculation left. While the
+// preview is open the main window takes no input, so neither a second
+// "&Drucken" nor a new calculation can change the report under the run.
+void TKredit_Rechner::BitBtn3Click() {
+  if (!isEnabled()) {
+    return;
+  }
+  TBXListForm& form = *reportForm_;
+  form.BXLabel5->SetCaption(Edit1->text().toStdString());
+  form.BXLabel6->SetCaption(Edit2->text().toStdString() + " %");
+  form.BXLabel7->SetCaption(Edit3->text().toStdString());
+  form.BXLabel8->SetCaption(Label5->text().toStdString());
+  form.BXLabel9->SetCaption(Label6->text().toStdString());
+  setEnabled(false);
+  const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
+  form.StartPreview();
+}
 
 void TKredit_Rechner::Neu1Click() {
   Edit1->clear();

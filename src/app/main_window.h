@@ -12,7 +12,6 @@
 #include <QMainWindow>
 
 #include "app/chart_pages.h"
-#include "app/series_holder.h"
 #include "loan/loan_inputs.h"
 #include "loan/schedule_target.h"
 #include "loan/settings_file.h"
@@ -114,9 +113,8 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   void CreateMenu();
   void SetTabOrder();
   loan::LoanInputs Inputs() const;
-  // The chart series a target series is, or nullptr for the report's.
+  // The chart series a target series is, on a chart page or in the report.
   chart::TLineSeries* ChartSeries(loan::ScheduleSeries series);
-  SeriesHolder& ReportSeries(loan::ScheduleSeries series);
 
   TBXListForm* reportForm_ = nullptr;
   TAbout* about_ = nullptr;

@@ -174,8 +174,8 @@ TEST_F(MainWindowTest, CalculationFillsTableSeriesAndSummary) {
     EXPECT_EQ(series->PointCount(), 14);
   }
   EXPECT_EQ(window.Chart1.Series0.YValueAt(0), 100000.0);
-  EXPECT_EQ(program.BXListForm.Series1.Points().size(), 14u);
-  EXPECT_EQ(program.BXListForm.Series2.Points().size(), 14u);
+  EXPECT_EQ(program.BXListForm.Series1.PointCount(), 14);
+  EXPECT_EQ(program.BXListForm.Series2.PointCount(), 14);
 }
 
 TEST_F(MainWindowTest, ShorterCalculationHidesButKeepsLaterRows) {
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, NeuEmptiesInputsRowsAndSeriesButKeepsSummary) {
   EXPECT_EQ(window.Cell(0, 2), "2");  // hidden, still in the store
   EXPECT_EQ(window.Chart1.Series0.PointCount(), 0);
   EXPECT_EQ(window.Chart2.Series1.PointCount(), 0);
-  EXPECT_TRUE(program.BXListForm.Series1.Points().empty());
+  EXPECT_EQ(program.BXListForm.Series1.PointCount(), 0);
   EXPECT_EQ(window.Label5->text(), "die Laufzeit beträgt 14 Jahre");
   EXPECT_TRUE(window.BitBtn3->isEnabled());
 }
