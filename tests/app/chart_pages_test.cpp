@@ -32,26 +32,24 @@ class ChartPagesTarget : public loan::ScheduleTarget {
   void SetCell(int, int, const std::string&) override {}
   std::string Cell(int, int) const override { return {}; }
   void SetRowCount(int) override {}
-  void ClearSeries(loan::ScheduleSeries series) override {
-    if (chart::TLineSeries* s = SeriesOf(series)) s->ClearPoints();
+  void ClearYearFigures(loan::YearFigure figure) override { SeriesOf(figure).ClearPoints(); }
+  void AddYearFigure(loan::YearFigure figure, int year, double value) override {
+    SeriesOf(figure).AddPoint(year, value);
   }
-  void AddPoint(loan::ScheduleSeries series, double x, double y, const std::string& label, uint32_t color) override {
-    if (chart::TLineSeries* s = SeriesOf(series)) s->AddPoint(x, y, label, color);
-  }
-  void SetCaption(loan::SummaryLabel, const std::string&) override {}
+  void SetSummary(loan::SummaryLine, const std::string&) override {}
   void EnablePrintButton() override {}
   void SetPaymentText(const std::string&) override {}
   void ShowMessage(const std::string&) override {}
 
  private:
-  chart::TLineSeries* SeriesOf(loan::ScheduleSeries series) {
-    switch (series) {
-      case loan::ScheduleSeries::kBalance: return &chart1_.Series0;
-      case loan::ScheduleSeries::kTotalInterest: return &chart1_.Series1;
-      case loan::ScheduleSeries::kPrincipal: return &chart2_.Series0;
-      case loan::ScheduleSeries::kInterest: return &chart2_.Series1;
-      default: return nullptr;
+  chart::TLineSeries& SeriesOf(loan::YearFigure figure) {
+    switch (figure) {
+      case loan::YearFigure::kBalance: return chart1_.Series0;
+      case loan::YearFigure::kTotalInterest: return chart1_.Series1;
+      case loan::YearFigure::kPrincipal: return chart2_.Series0;
+      case loan::YearFigure::kInterest: break;
     }
+    return chart2_.Series1;
   }
   LoanChart& chart1_;
   LoanChart& chart2_;
