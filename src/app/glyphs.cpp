@@ -74,7 +74,7 @@ class SvgGlyphEngine : public QIconEngine {
     if (found == cache_.end()) {
       QImage image = Render(pixels);
       if (disabled) {
-        image = Emboss(image, std::max(1, static_cast<int>(base::RoundHalfEven(scale))));
+        image = Emboss(image, std::max(1, base::RoundHalfEven<int>(scale)));
       }
       QPixmap pixmap = QPixmap::fromImage(image);
       pixmap.setDevicePixelRatio(scale);

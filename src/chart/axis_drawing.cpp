@@ -212,7 +212,7 @@ void AxisPainter::DrawPointLabels(bool marks) {
     const int p = axis_.ValueToPixel(value);
     const bool along = axis_.Horizontal() == Flat(axis_.LabelsAngle());
     const int size = along ? chart_.TextWidthOf(text) : chart_.CharHeight();
-    const int half = (size + static_cast<int>(base::RoundHalfEven(size * 2 * axis_.LabelsSeparation() * 0.01L))) / 2;
+    const int half = (size + base::RoundHalfEven<int>(size * 2 * axis_.LabelsSeparation() * 0.01L)) / 2;
     // A label that would overlap the last one drawn is left out.
     if (haveLast && std::abs(p - lastPixel) < half + lastHalf) continue;
     DrawTicksAt(p, value);
@@ -252,7 +252,7 @@ void AxisPainter::DrawTicksAt(int p, double value) {
     const int count = axis_.MinorTickCount();
     for (int i = 1; i <= count; ++i) {
       const double offset = static_cast<double>(p - previousPixel_) / (count + 1) * i;
-      DrawTick(p - static_cast<int>(base::RoundHalfEven(offset)), 1, axis_.MinorTickLength());
+      DrawTick(p - base::RoundHalfEven<int>(offset), 1, axis_.MinorTickLength());
     }
   }
   hasPrevious_ = true;

@@ -260,7 +260,7 @@ void TCustomChartPanel::PrintWithOrientation(ui::Orientation orientation) {
 void TCustomChartPanel::PrintOnPage() {
   const ui::Size page = ChartPrinter().PageSize();
   const auto part = [](int length, int percent) {
-    return static_cast<int>(base::RoundHalfEven(static_cast<long double>(length) * percent / 100));
+    return base::RoundHalfEven<int>(static_cast<long double>(length) * percent / 100);
   };
   PrintIntoRect({part(page.width, PrintMarginLeft), part(page.height, PrintMarginTop),
                  page.width - part(page.width, PrintMarginRight), page.height - part(page.height, PrintMarginBottom)});

@@ -70,8 +70,6 @@ QString ProposedPdfName(const std::string& title) {
   return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
-int Round(qreal value) { return static_cast<int>(base::RoundHalfEven(value)); }
-
 }  // namespace
 
 Printer::Printer(PrinterList list) : list_(std::move(list)) { Select(-1); }
@@ -258,13 +256,13 @@ Size Printer::PageSize() const {
 
 Size Printer::PhysicalPageSize() const {
   const QRectF paper = Device().paperRect(QPrinter::DevicePixel);
-  return {Round(paper.width()), Round(paper.height())};
+  return {base::RoundHalfEven<int>(paper.width()), base::RoundHalfEven<int>(paper.height())};
 }
 
 Point Printer::PrintableOffset() const {
   // The page rectangle is given in the paper's coordinates.
   const QRectF page = Device().pageRect(QPrinter::DevicePixel);
-  return {Round(page.left()), Round(page.top())};
+  return {base::RoundHalfEven<int>(page.left()), base::RoundHalfEven<int>(page.top())};
 }
 
 // ---- The print document --------------------------------------------------------------
