@@ -97,7 +97,7 @@ class SvgGlyphEngine : public QIconEngine {
     return image;
   }
 
-  // The classic greyed glyph: every dark, opaque pixel of the drawing becomes
+  // The disabled glyph: every dark, opaque pixel of the drawing becomes
   // grey, over a white copy shifted down and right by one (scaled) pixel;
   // light parts disappear.
   static QImage Emboss(const QImage& source, int shift) {

@@ -43,8 +43,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, int height) {
   return panel;
 }
 
-// The page tabs are as narrow as the classic tab control's, so the three
-// captions fit side by side in the designed width.
+// The page tabs are kept narrow, so the three captions fit side by side in
+// the window's width.
 class PageTabStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,

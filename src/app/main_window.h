@@ -44,7 +44,7 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   // (printing, and the report chart's series) and the About window.
   void SetForms(TBXListForm* reportForm, TAbout* about);
 
-  // --- Controls, named as the window description names them
+  // --- Controls, each under the one name the handlers and tests use
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

@@ -116,8 +116,8 @@ class PainterCanvas::Applied {
     }
     QPen q(Color(pen.color));
     // One-pixel lines are cosmetic with flat caps: Qt then leaves out the
-    // end pixel, as the classic line rule asks. Styled lines wider than a
-    // pixel draw solid, as classic styled pens do.
+    // end pixel, as the canvas' line rule asks. Only hairlines carry a dash
+    // pattern; styled lines wider than a pixel draw solid.
     if (pen.width <= 1) {
       q.setWidth(0);
       q.setCapStyle(Qt::FlatCap);

@@ -23,7 +23,7 @@ namespace {
 // enough that page coordinates stay far from integer limits.
 constexpr int kPdfPixelsPerInch = 600;
 
-// Platform codes of the paper sources, in the order of Qt's enumeration
+// Our codes of the paper sources, in the order of Qt's enumeration
 // (the upper tray is Qt's only one).
 constexpr std::array<std::pair<QPrinter::PaperSource, int>, 13> kPaperSources{{
     {QPrinter::OnlyOne, 1},
