@@ -174,8 +174,17 @@ TEST_F(MainWindowTest, CalculationFillsTableSeriesAndSummary) {
     EXPECT_EQ(series->PointCount(), 14);
   }
   EXPECT_EQ(window.Chart1.Series0.YValueAt(0), 100000.0);
-  EXPECT_EQ(program.BXListForm.Series1.PointCount(), 14);
-  EXPECT_EQ(program.BXListForm.Series2.PointCount(), 14);
+  // The report's chart shows the second page's figures, point for point.
+  const std::pair<const chart::TLineSeries*, const chart::TLineSeries*> reportAndPage[] = {
+      {&program.BXListForm.Series1, &window.Chart2.Series0}, {&program.BXListForm.Series2, &window.Chart2.Series1}};
+  for (const auto& [report, page] : reportAndPage) {
+    ASSERT_EQ(report->PointCount(), 14);
+    for (int i = 0; i < 14; ++i) {
+      EXPECT_EQ(report->XValueAt(i), page->XValueAt(i));
+      EXPECT_EQ(report->YValueAt(i), page->YValueAt(i));
+      EXPECT_EQ(report->LabelAt(i), "");
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ShorterCalculationHidesButKeepsLaterRows) {
