@@ -1,5 +1,6 @@
-// Printing stored pages from the preview to a real print queue, read back
-// from the PDF file the queue wrote. The test command starts a private
+// Printing from the preview to a real print queue, read back from the PDF
+// file the queue wrote: stored pages, and the program's loan report after a
+// calculation, printed with the preview's print button. The test command starts a private
 // print daemon with a PDF queue and names it in KK_PRINT_QUEUE (its socket
 // in KK_PRINT_QUEUE_SERVER, its output folder in KK_PRINT_QUEUE_OUTPUT);
 // without them the test skips.
@@ -11,12 +12,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "app/program.h"
 #include "report/bx_printer.h"
 #include "report/preview/standard_preview.h"
 #include "support/pdf_tools.h"
@@ -61,26 +69,37 @@ QString WaitForPdf(const QString& folder, int seconds) {
   return {};
 }
 
-TEST(PrintQueue, StoredPagesPrintFromThePreviewToARealQueue) {
-  ASSERT_TRUE(kServerNamed);
-  const std::string queue = Environment("KK_PRINT_QUEUE");
-  const std::string output = Environment("KK_PRINT_QUEUE_OUTPUT");
-  if (queue.empty() || output.empty()) {
-    GTEST_SKIP() << "No print queue for this test; scripts/test.sh starts one.";
+class PrintQueue : public ::testing::Test {
+ protected:
+  // Skips without a queue; otherwise empties its output folder, so only
+  // what this test prints counts, and makes the queue the default printer.
+  void SetUp() override {
+    ASSERT_TRUE(kServerNamed);
+    const std::string queue = Environment("KK_PRINT_QUEUE");
+    output = Environment("KK_PRINT_QUEUE_OUTPUT");
+    if (queue.empty() || output.empty()) {
+      GTEST_SKIP() << "No print queue for this test; scripts/test.sh starts one.";
+    }
+    ui::TestApplication();
+    for (const QFileInfo& old : QDir(QString::fromStdString(output)).entryInfoList({"*.pdf"}, QDir::Files)) {
+      QFile::remove(old.filePath());
+    }
+    // The printer layer lists the system's queues.
+    printers = ui::AvailablePrinters();
+    const auto found = std::find_if(printers.printers.begin(), printers.printers.end(),
+                                    [&](const ui::PrinterEntry& entry) { return entry.name == queue; });
+    if (found == printers.printers.end()) {
+      GTEST_SKIP() << "The print queue " << queue << " is not listed by the print system.";
+    }
+    printers.defaultIndex = static_cast<int>(found - printers.printers.begin());
   }
-  ui::TestApplication();
-  // Only what this run prints counts.
-  for (const QFileInfo& old : QDir(QString::fromStdString(output)).entryInfoList({"*.pdf"}, QDir::Files)) {
-    QFile::remove(old.filePath());
-  }
-  // The printer layer lists the system's queues.
-  ui::PrinterList printers = ui::AvailablePrinters();
-  const auto found = std::find_if(printers.printers.begin(), printers.printers.end(),
-                                  [&](const ui::PrinterEntry& entry) { return entry.name == queue; });
-  if (found == printers.printers.end()) {
-    GTEST_SKIP() << "The print queue " << queue << " is not listed by the print system.";
-  }
-  printers.defaultIndex = static_cast<int>(found - printers.printers.begin());
+  void TearDown() override { ui::SetPrinterList(std::nullopt); }
+
+  std::string output;
+  ui::PrinterList printers;
+};
+
+TEST_F(PrintQueue, StoredPagesPrintFromThePreviewToARealQueue) {
 
   auto store = std::make_shared<TBXPrinter>(TBXDestination::Screen, printers);
   ASSERT_TRUE(store->PrinterPresent());
@@ -107,6 +126,54 @@ TEST(PrintQueue, StoredPagesPrintFromThePreviewToARealQueue) {
   // A4 portrait: 595 x 842 points.
   EXPECT_NEAR(testsupport::PdfPageSizePoints(pdf).width(), 595, 2);
   EXPECT_NEAR(testsupport::PdfPageSizePoints(pdf).height(), 842, 2);
+}
+
+TEST_F(PrintQueue, LoanReportPrintsFromThePreviewToARealQueue) {
+  ui::SetPrinterList(printers);
+  app::Program program;
+  app::TKredit_Rechner& window = program.Kredit_Rechner;
+  window.show();
+  window.Edit1->setText("100000");
+  window.Edit2->setText("8");
+  window.Edit3->setText("1000");
+  window.BitBtn1->click();
+
+  // Once the preview holds the whole report: its print button, then close.
+  bool printed = false;
+  QTimer whenFinished;
+  QObject::connect(&whenFinished, &QTimer::timeout, [&] {
+    const std::shared_ptr<TBXPrinter>& store = program.BXListForm.PageStore();
+    if (printed || store == nullptr || store->Status() != TBXPrinterStatus::Finished) {
+      return;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* preview = dynamic_cast<TBXStandardPreview*>(widget); preview != nullptr && preview->isVisible()) {
+        printed = true;
+        preview->PrintClick();
+        preview->close();
+      }
+    }
+  });
+  whenFinished.start(20);
+  window.BitBtn3->click();
+  whenFinished.stop();
+  ASSERT_TRUE(printed);
+
+  const QString pdf = WaitForPdf(QString::fromStdString(output), 60);
+  ASSERT_FALSE(pdf.isEmpty()) << "the queue wrote no PDF file into " << output;
+  EXPECT_EQ(testsupport::PdfPageCount(pdf), 1);
+  const QString text = testsupport::PdfText(pdf);
+  const QRegularExpression header("Jahre\\s+Kredit\\s+Tilgung\\s+Zinsen");
+  EXPECT_TRUE(text.contains(header)) << text.toStdString();
+  const QString year1 = QString("1\\s+%1\\s+%2\\s+%3")
+                            .arg(QString::fromStdString(window.Cell(1, 1)), QString::fromStdString(window.Cell(2, 1)),
+                                 QString::fromStdString(window.Cell(3, 1)))
+                            .replace(".", "\\.");
+  EXPECT_TRUE(text.contains(QRegularExpression(year1))) << text.toStdString();
+  EXPECT_TRUE(text.contains(window.Label5->text())) << text.toStdString();
+  EXPECT_TRUE(text.contains(window.Label6->text())) << text.toStdString();
+  // The text tool may close up the blank before the per cent sign.
+  EXPECT_TRUE(text.contains(QRegularExpression("Zinssatz:\\s+8 ?%"))) << text.toStdString();
 }
 
 }  // namespace
