@@ -72,7 +72,7 @@ BENCHMARK(BM_Expand);
 void BM_HundredPageReport(benchmark::State& state) {
   EnsureApplication();
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("report.bxp"));
+  const std::string file = dir.filePath(QStringLiteral("report.bxp")).toStdString();
   for (auto _ : state) {
     {
       TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});

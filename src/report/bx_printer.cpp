@@ -267,14 +267,14 @@ void TBXPrinter::Reset() {
   status_ = TBXPrinterStatus::Ready;
 }
 
-void TBXPrinter::SaveToFile(const QString& fileName) {
+void TBXPrinter::SaveToFile(const std::string& fileName) {
   if (status_ != TBXPrinterStatus::Finished || pages_ == nullptr) {
     throw ReportFileError("Der Bericht ist noch nicht fertig und kann nicht gespeichert werden");
   }
   pages_->Save(fileName);
 }
 
-void TBXPrinter::LoadFromFile(const QString& fileName) {
+void TBXPrinter::LoadFromFile(const std::string& fileName) {
   // Check everything before the store lets go of what it shows now.
   std::optional<ui::Picture> firstPage;
   auto loaded = TBXPageList::Open(std::make_unique<TBXStream>(fileName), [&firstPage](std::span<const uint8_t> page) {

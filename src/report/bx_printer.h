@@ -21,7 +21,6 @@
 // until the last holder lets go, and takes its temporary file with it.
 
 #include <QObject>
-#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,7 +52,7 @@ struct TBXPrinterActions {
   std::function<void()> print;
   std::function<void()> printerSetup;
   // Export of the pages into the chosen file through an export filter.
-  std::function<void(const QString& fileName)> exportTo;
+  std::function<void(const std::string& fileName)> exportTo;
   // Shows the pages in place of the standard preview window.
   std::function<void()> onPreview;
 };
@@ -157,14 +156,15 @@ class TBXPrinter {
   // the page still being drawn.
   std::optional<ui::Picture> GetPage(int n);
 
+  // File names are UTF-8.
   // Saves the finished pages as a report file ("BXP"); throws
   // ReportFileError when the store is not finished or the file cannot be
   // written (an existing file then stays as it was).
-  void SaveToFile(const QString& fileName);
+  void SaveToFile(const std::string& fileName);
   // Loads a report file. The whole file is checked first; a damaged or
   // foreign one is refused with ReportFileError and the store keeps what it
   // had.
-  void LoadFromFile(const QString& fileName);
+  void LoadFromFile(const std::string& fileName);
   // Prints the stored pages, each stretched over the printable area; calls
   // the print action instead when one is attached.
   void PrintStoredPages();

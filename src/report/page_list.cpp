@@ -202,7 +202,7 @@ std::unique_ptr<TBXPageList> TBXPageList::Open(std::unique_ptr<TBXStream> stream
   return list;
 }
 
-void TBXPageList::Save(const QString& fileName) {
+void TBXPageList::Save(const std::string& fileName) {
   std::lock_guard guard(lock_);
   const uint64_t position = stream_->Position();
   try {

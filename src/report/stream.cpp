@@ -1,5 +1,9 @@
 #include "report/stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <algorithm>
 #include <cstring>
@@ -13,11 +17,21 @@ constexpr const char* kTemporaryFailed = "Die temporäre Seitendatei kann nicht 
 
 }  // namespace
 
-TBXStream::TBXStream(size_t memoryLimit) : memoryLimit_(memoryLimit) {}
+TBXStream::TBXStream(size_t memoryLimit, std::string temporaryFolder)
+    : memoryLimit_(memoryLimit), temporaryFolder_(std::move(temporaryFolder)) {}
 
-TBXStream::TBXStream(const QString& fileName) : existing_(std::make_unique<QFile>(fileName)) {
-  if (!existing_->open(QIODevice::ReadOnly)) {
-    throw ReportFileError("Die Datei kann nicht geöffnet werden: " + fileName.toStdString());
+TBXStream::TBXStream(const std::string& fileName) : existingName_(fileName), existing_(std::make_unique<QFile>()) {
+  // Opened without waiting, so that a pipe cannot hold the open call; what
+  // is open is then checked before anything reads it.
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  const bool plain = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+  if (!plain || !existing_->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    throw ReportFileError("Die Datei kann nicht geöffnet werden: " + fileName);
   }
 }
 
@@ -33,12 +47,9 @@ bool TBXStream::InFile() const {
   return existing_ || temporary_;
 }
 
-QString TBXStream::FileName() const {
+std::string TBXStream::FileName() const {
   std::lock_guard guard(lock_);
-  if (existing_ || temporary_) {
-    return File().fileName();
-  }
-  return {};
+  return temporary_ ? temporary_->fileName().toStdString() : existingName_;
 }
 
 uint64_t TBXStream::Size() const {
@@ -114,7 +125,8 @@ bool TBXStream::Read(std::span<uint8_t> out) {
 }
 
 void TBXStream::MoveToFile() {
-  auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kalvo-bxp-XXXXXX.tmp"));
+  const QString folder = temporaryFolder_.empty() ? QDir::tempPath() : QString::fromStdString(temporaryFolder_);
+  auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/kalvo-bxp-XXXXXX.tmp"));
   if (!file->open() ||
       file->write(reinterpret_cast<const char*>(memory_.data()), static_cast<qint64>(memory_.size())) !=
           static_cast<qint64>(memory_.size())) {

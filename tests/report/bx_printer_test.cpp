@@ -5,7 +5,9 @@
 #include "report/bx_printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -189,9 +191,9 @@ TEST_F(PageStore, ClosingThePreviewCancelsTheRun) {
   EXPECT_EQ(store.Status(), TBXPrinterStatus::Finished);
   EXPECT_TRUE(store.GetPage(2));  // the page drawn so far stays
   // The header counts both pages, so the saved file loads again.
-  store.SaveToFile(Path("aborted.bxp"));
+  store.SaveToFile(Path("aborted.bxp").toStdString());
   TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList{});
-  loaded.LoadFromFile(Path("aborted.bxp"));
+  loaded.LoadFromFile(Path("aborted.bxp").toStdString());
   EXPECT_EQ(loaded.PageCount(), 2);
 }
 
@@ -276,12 +278,12 @@ TEST_F(PageStore, SavedReportLoadsWithItsPaperAndPrintsAgain) {
       TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
       store.Settings().TakeLoadedPaper(c.paper, c.orientation);
       Run(store, 3);
-      store.SaveToFile(file);
+      store.SaveToFile(file.toStdString());
     }
     const QString pdf = Path("again.pdf");
     TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList::PdfOnly(pdf.toStdString()));
     loaded.Actions().print = [] { FAIL() << "a loaded report prints its stored pages"; };
-    loaded.LoadFromFile(file);
+    loaded.LoadFromFile(file.toStdString());
     EXPECT_EQ(loaded.Status(), TBXPrinterStatus::Finished);
     EXPECT_EQ(loaded.PageCount(), 3);
     EXPECT_EQ(loaded.Settings().PaperSize(), c.expected);
@@ -296,24 +298,64 @@ TEST_F(PageStore, SavedReportLoadsWithItsPaperAndPrintsAgain) {
   }
 }
 
+TEST_F(PageStore, SavingOverAReadOnlyFileIsRefused) {
+  TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+  Run(store, 1);
+  const QString file = Path("fest.bxp");
+  {
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+  }
+  QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
+  try {
+    store.SaveToFile(file.toStdString());
+    ADD_FAILURE() << "no error";
+  } catch (const ReportFileError& error) {
+    EXPECT_EQ(error.Message(),
+              "Die Datei " + file.toStdString() + " konnte nicht gespeichert werden: Die Datei ist schreibgeschützt");
+  }
+  QFile old(file);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "alt");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A pipe would hold the open call for ever; nothing but a plain file is read.
+TEST_F(PageStore, OnlyAPlainFileIsLoaded) {
+  const std::string fifo = Path("pipe.bxp").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& name : {fifo, dir_.path().toStdString(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(name);
+    TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+    try {
+      store.LoadFromFile(name);
+      ADD_FAILURE() << "loaded";
+    } catch (const ReportFileError& error) {
+      EXPECT_EQ(error.Message(), "Die Datei kann nicht geöffnet werden: " + name);
+    }
+    EXPECT_EQ(store.Status(), TBXPrinterStatus::Ready);
+  }
+}
+
 TEST_F(PageStore, DamagedFileIsRefusedAndTheShownPagesStay) {
   TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
-  EXPECT_THROW(store.SaveToFile(Path("early.bxp")), ReportFileError);
+  EXPECT_THROW(store.SaveToFile(Path("early.bxp").toStdString()), ReportFileError);
   Run(store, 2);
   const QString file = Path("report.bxp");
-  store.SaveToFile(file);
+  store.SaveToFile(file.toStdString());
   QFile damaged(file);
   ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
   damaged.seek(124 + 8 + 30);  // inside the first picture
   damaged.write("\xFF\xFF\xFF\xFF", 4);
   damaged.close();
   try {
-    store.LoadFromFile(file);
+    store.LoadFromFile(file.toStdString());
     ADD_FAILURE();
   } catch (const ReportFileError& error) {
     EXPECT_EQ(error.Message(), kInvalidReportFile);
   }
-  EXPECT_THROW(store.LoadFromFile(Path("missing.bxp")), ReportFileError);
+  EXPECT_THROW(store.LoadFromFile(Path("missing.bxp").toStdString()), ReportFileError);
   EXPECT_EQ(store.PageCount(), 2);
   EXPECT_TRUE(store.GetPage(2));
 }
