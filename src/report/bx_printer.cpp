@@ -128,7 +128,8 @@ void TBXPrinter::BeginDoc() {
   }
   pageCount_ = 0;
   if (destination_ == TBXDestination::Screen) {
-    pages_ = std::make_unique<TBXPageList>(std::make_unique<TBXStream>(kPageMemoryLimit), Compression);
+    pages_ = std::make_unique<TBXPageList>(std::make_unique<TBXStream>(kPageMemoryLimit, temporaryFolder_),
+                                           Compression);
     SetScreenFactors();
   } else if (PrinterPresent()) {
     horizontalFactor_ = printer_.PixelsPerInchX() / 254.0L;
@@ -152,7 +153,17 @@ void TBXPrinter::FinishOpenPage() {
     return;
   }
   if (destination_ == TBXDestination::Screen && recorder_) {
-    pages_->Add(recorder_->Finish().Serialize());
+    const std::unique_ptr<ui::RecordingCanvas> recorder = std::move(recorder_);
+    canvas_ = nullptr;
+    try {
+      pages_->Add(recorder->Finish().Serialize());
+    } catch (const base::Error& error) {
+      // The page is not stored, so it does not count; the pages before it
+      // stay readable, but this document can no longer be finished.
+      pageCount_ = pages_->PageCount();
+      failure_ = error.Message();
+      throw;
+    }
   }
   // A printer page inside the range stays on the printer until the next
   // page or the end of the document moves it on.
@@ -163,6 +174,9 @@ void TBXPrinter::FinishOpenPage() {
 void TBXPrinter::NewPage() {
   if (status_ != TBXPrinterStatus::Busy) {
     throw PrinterError(kIllegalNewPage);
+  }
+  if (!failure_.empty()) {
+    throw ReportFileError(failure_);
   }
   if (canvas_ != nullptr) {
     FinishOpenPage();
@@ -183,7 +197,7 @@ void TBXPrinter::NewPage() {
 }
 
 void TBXPrinter::EndDoc() {
-  if (status_ != TBXPrinterStatus::Busy) {
+  if (status_ != TBXPrinterStatus::Busy || !failure_.empty()) {
     return;
   }
   const bool pageOpen = canvas_ != nullptr;
@@ -205,6 +219,12 @@ void TBXPrinter::EndDoc() {
 
 void TBXPrinter::AbortDoc() {
   if (status_ != TBXPrinterStatus::Busy) {
+    return;
+  }
+  if (!failure_.empty()) {
+    // Nothing more is stored, and the document stays unfinished.
+    recorder_.reset();
+    canvas_ = nullptr;
     return;
   }
   status_ = TBXPrinterStatus::Finished;
@@ -264,10 +284,14 @@ void TBXPrinter::Reset() {
   pages_.reset();
   pageCount_ = 0;
   lastFinished_ = 0;
+  failure_.clear();
   status_ = TBXPrinterStatus::Ready;
 }
 
 void TBXPrinter::SaveToFile(const std::string& fileName) {
+  if (!failure_.empty()) {
+    throw ReportFileError("Der Bericht ist unvollständig und kann nicht gespeichert werden: " + failure_);
+  }
   if (status_ != TBXPrinterStatus::Finished || pages_ == nullptr) {
     throw ReportFileError("Der Bericht ist noch nicht fertig und kann nicht gespeichert werden");
   }

@@ -15,6 +15,11 @@
 // Status runs ready -> busy (BeginDoc) -> finished (EndDoc, AbortDoc or a
 // load). Everything runs on the user-interface thread.
 //
+// A page that cannot be stored (the temporary file fails) ends the run with
+// ReportFileError from NewPage or EndDoc. The page is not counted, the pages
+// before it stay readable, and the store keeps that Failure: it stays busy
+// (never finished), refuses further pages and refuses to be saved.
+//
 // A store is shared (std::shared_ptr): the report holds the store of its
 // current run, an open preview the store it shows, so the report can start a
 // new run on a new store while the preview keeps its pages. The store lives
@@ -75,6 +80,8 @@ class TBXPrinter {
   int PageCount() const { return pageCount_; }
   int LastFinishedPage() const { return lastFinished_; }
   int Progress() const { return progress_; }
+  // Why a page could not be stored; empty while all went well.
+  const std::string& Failure() const { return failure_; }
   // Sets the progress (0 to 100) and posts it to the receiver.
   void SetProgress(int percent);
 
@@ -103,6 +110,9 @@ class TBXPrinter {
   int LastPage = 0;
   // Whether the pages of the next document are stored compressed.
   bool Compression = false;
+  // Where the pages of the next document go beyond kPageMemoryLimit bytes;
+  // the system's temporary folder when empty.
+  void SetTemporaryFolder(std::string folder) { temporaryFolder_ = std::move(folder); }
 
   // ---- Device mapping ----------------------------------------------------
   // A new store maps at the screen's resolution, so a preview can lay out
@@ -195,6 +205,8 @@ class TBXPrinter {
   ui::Printer printer_;
   TPrinterSettings settings_;
   std::string title_;
+  std::string temporaryFolder_;
+  std::string failure_;
   std::unique_ptr<TBXPageList> pages_;
   std::unique_ptr<ui::RecordingCanvas> recorder_;
   ui::Canvas* canvas_ = nullptr;

@@ -6,14 +6,22 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "base/safe_file.h"
 #include "report/errors.h"
 
 namespace report {
 namespace {
 
 constexpr const char* kTemporaryFailed = "Die temporäre Seitendatei kann nicht geschrieben werden";
+
+// The failure of the temporary file with the reason the system gave.
+[[noreturn]] void TemporaryFailed() {
+  const int error = errno;
+  throw ReportFileError(std::string(kTemporaryFailed) + ": " + base::FileErrorReason(error));
+}
 
 }  // namespace
 
@@ -80,7 +88,7 @@ bool TBXStream::SeekToEnd() { return Seek(Size()); }
 void TBXStream::Write(std::span<const uint8_t> bytes) {
   std::lock_guard guard(lock_);
   if (existing_) {
-    throw ReportFileError(kTemporaryFailed);
+    throw ReportFileError(kTemporaryFailed);  // a loaded report is read-only
   }
   if (!temporary_) {
     const uint64_t end = position_ + bytes.size();
@@ -96,12 +104,30 @@ void TBXStream::Write(std::span<const uint8_t> bytes) {
     }
   }
   QFileDevice& file = File();
+  // Flushed at once, so that a full disk shows here and not in a later read.
+  errno = 0;
   if (!file.seek(static_cast<qint64>(position_)) ||
       file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size())) {
-    throw ReportFileError(kTemporaryFailed);
+          static_cast<qint64>(bytes.size()) ||
+      !file.flush()) {
+    TemporaryFailed();
   }
   position_ += bytes.size();
+}
+
+void TBXStream::Truncate(uint64_t size) {
+  std::lock_guard guard(lock_);
+  if (existing_) {
+    return;
+  }
+  if (temporary_) {
+    if (static_cast<uint64_t>(temporary_->size()) > size) {
+      temporary_->resize(static_cast<qint64>(size));
+    }
+  } else if (memory_.size() > size) {
+    memory_.resize(size);
+  }
+  position_ = std::min(position_, size);
 }
 
 bool TBXStream::Read(std::span<uint8_t> out) {
@@ -127,10 +153,13 @@ bool TBXStream::Read(std::span<uint8_t> out) {
 void TBXStream::MoveToFile() {
   const QString folder = temporaryFolder_.empty() ? QDir::tempPath() : QString::fromStdString(temporaryFolder_);
   auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/kalvo-bxp-XXXXXX.tmp"));
+  // On failure the memory still holds everything and the file goes away.
+  errno = 0;
   if (!file->open() ||
       file->write(reinterpret_cast<const char*>(memory_.data()), static_cast<qint64>(memory_.size())) !=
-          static_cast<qint64>(memory_.size())) {
-    throw ReportFileError(kTemporaryFailed);
+          static_cast<qint64>(memory_.size()) ||
+      !file->flush()) {
+    TemporaryFailed();
   }
   temporary_ = std::move(file);
   memory_.clear();

@@ -40,6 +40,9 @@ class TBXStream {
   // Writes at the position, growing the stream; throws ReportFileError when
   // the stream is read-only or the temporary file fails.
   void Write(std::span<const uint8_t> bytes);
+  // Cuts the stream back to `size` bytes: what a failed write left beyond a
+  // record that was whole.
+  void Truncate(uint64_t size);
   // Reads exactly `out.size()` bytes; false (position unchanged) when fewer
   // are left.
   bool Read(std::span<uint8_t> out);

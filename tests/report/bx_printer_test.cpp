@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "report/errors.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_tools.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/test_application.h"
@@ -174,6 +175,60 @@ TEST_F(PageStore, PdfFileIsChosenBeforeTheRunAndACancelRunsNothing) {
   EXPECT_EQ(dialogs.asked.size(), 2u);
   EXPECT_FALSE(screen.Printer().Printing());
   EXPECT_TRUE(TBXPrinter(TBXDestination::Screen, ui::PrinterList::PdfOnly()).ChooseOutputFile());
+}
+
+// A page that the temporary file cannot take is not counted, the pages
+// before it stay readable, and the store can no longer be finished or saved.
+TEST_F(PageStore, PageTheTemporaryFileCannotTakeLeavesTheEarlierPages) {
+  struct Case {
+    const char* what;
+    std::string folder;
+    rlim_t fileSizeLimit;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no temporary folder", Path("fehlt").toStdString(), RLIM_INFINITY, "Der Ordner existiert nicht"},
+      {"the temporary file stops growing", dir_.path().toStdString(), 150000, "Die Datei wird zu groß"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+    store.SetTemporaryFolder(c.folder);
+    store.BeginDoc();
+    std::string message;
+    {
+      testsupport::FileSizeLimit limit(c.fileSizeLimit);
+      try {
+        for (int page = 1; page <= 20; ++page) {
+          store.NewPage();
+          ui::Canvas& canvas = *store.PageCanvas();
+          canvas.TextOut({10, 10}, "Seite " + std::to_string(page));
+          for (int line = 0; line < 800; ++line) {
+            canvas.TextOut({line, line}, "Zeile " + std::to_string(line));
+          }
+        }
+        store.EndDoc();
+      } catch (const ReportFileError& error) {
+        message = error.Message();
+      }
+    }
+    EXPECT_EQ(message, std::string("Die temporäre Seitendatei kann nicht geschrieben werden: ") + c.reason);
+    const int stored = store.PageCount();
+    ASSERT_GT(stored, 0);
+    for (int page = 1; page <= stored; ++page) {
+      const auto picture = store.GetPage(page);
+      ASSERT_TRUE(picture) << page;
+      EXPECT_NE(picture->Dump().find("Seite " + std::to_string(page)), std::string::npos);
+    }
+    EXPECT_FALSE(store.GetPage(stored + 1));
+    EXPECT_THROW(store.NewPage(), ReportFileError);
+    store.AbortDoc();
+    store.EndDoc();
+    EXPECT_EQ(store.Status(), TBXPrinterStatus::Busy);
+    EXPECT_EQ(store.Failure(), message);
+    EXPECT_THROW(store.SaveToFile(Path("teil.bxp").toStdString()), ReportFileError);
+    EXPECT_FALSE(QFile::exists(Path("teil.bxp")));
+  }
 }
 
 TEST_F(PageStore, ClosingThePreviewCancelsTheRun) {
