@@ -262,14 +262,29 @@ bool TBXPrinter::ShowPreview() {
 }
 
 std::optional<ui::Picture> TBXPrinter::GetPage(int n) {
-  if (status_ == TBXPrinterStatus::Ready || pages_ == nullptr || n < 1 || n > pageCount_) {
+  if (status_ == TBXPrinterStatus::Ready || pages_ == nullptr || n < 1 || n > pageCount_ || unreadable_.contains(n)) {
     return std::nullopt;
   }
-  const auto bytes = pages_->Get(n);
-  if (!bytes) {
+  try {
+    const auto bytes = pages_->Get(n);
+    if (!bytes) {
+      return std::nullopt;
+    }
+    return ui::Picture::Parse(*bytes);
+  } catch (const base::Error& error) {
+    unreadable_.insert(n);
+    if (readError_.empty() && !readErrorReported_) {
+      readError_ = "Seite " + std::to_string(n) + " kann nicht gelesen werden: " + error.Message();
+    }
     return std::nullopt;
   }
-  return ui::Picture::Parse(*bytes);
+}
+
+std::string TBXPrinter::TakeReadError() {
+  if (!readError_.empty()) {
+    readErrorReported_ = true;
+  }
+  return std::exchange(readError_, {});
 }
 
 void TBXPrinter::Reset() {
@@ -285,6 +300,9 @@ void TBXPrinter::Reset() {
   pageCount_ = 0;
   lastFinished_ = 0;
   failure_.clear();
+  unreadable_.clear();
+  readError_.clear();
+  readErrorReported_ = false;
   status_ = TBXPrinterStatus::Ready;
 }
 

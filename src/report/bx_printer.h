@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "report/page.h"
@@ -162,9 +163,15 @@ class TBXPrinter {
   // caller then opens the standard preview window).
   bool ShowPreview();
 
-  // Page n while busy or finished; nothing outside 1 .. page count or for
-  // the page still being drawn.
+  // Page n while busy or finished; nothing outside 1 .. page count, for the
+  // page still being drawn, and for a page that cannot be read (a loaded
+  // file changed or damaged on disk afterwards). Never throws, as the
+  // preview asks from its paint; the reason of the first unreadable page is
+  // kept for TakeReadError, and a page found unreadable is not read again.
   std::optional<ui::Picture> GetPage(int n);
+  // Why a page could not be read, handed out once: empty afterwards, and
+  // while every page read well.
+  std::string TakeReadError();
 
   // File names are UTF-8.
   // Saves the finished pages as a report file ("BXP"); throws
@@ -207,6 +214,9 @@ class TBXPrinter {
   std::string title_;
   std::string temporaryFolder_;
   std::string failure_;
+  std::set<int> unreadable_;
+  std::string readError_;
+  bool readErrorReported_ = false;
   std::unique_ptr<TBXPageList> pages_;
   std::unique_ptr<ui::RecordingCanvas> recorder_;
   ui::Canvas* canvas_ = nullptr;

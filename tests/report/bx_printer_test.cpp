@@ -393,6 +393,33 @@ TEST_F(PageStore, OnlyAPlainFileIsLoaded) {
   }
 }
 
+// The preview reads pages from its paint: a loaded file changed on disk
+// afterwards yields no page and one error to show, not one per paint.
+TEST_F(PageStore, FileChangedAfterTheLoadGivesNoPageAndOneError) {
+  const QString file = Path("report.bxp");
+  {
+    TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+    Run(store, 3);
+    store.SaveToFile(file.toStdString());
+  }
+  TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList{});
+  loaded.LoadFromFile(file.toStdString());
+  ASSERT_TRUE(loaded.GetPage(1));
+  EXPECT_EQ(loaded.TakeReadError(), "");
+  {
+    QFile changed(file);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.resize(changed.size() - 10));
+  }
+  for (int paint = 0; paint < 3; ++paint) {
+    EXPECT_FALSE(loaded.GetPage(3));
+    loaded.GetPage(2);  // whole on disk, but found through the damaged end or not
+  }
+  EXPECT_EQ(loaded.TakeReadError(), std::string("Seite 3 kann nicht gelesen werden: ") + kInvalidReportFile);
+  EXPECT_FALSE(loaded.GetPage(3));
+  EXPECT_EQ(loaded.TakeReadError(), "");
+}
+
 TEST_F(PageStore, DamagedFileIsRefusedAndTheShownPagesStay) {
   TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
   EXPECT_THROW(store.SaveToFile(Path("early.bxp").toStdString()), ReportFileError);
