@@ -318,11 +318,13 @@ void TBXPrinter::SaveToFile(const std::string& fileName) {
 
 void TBXPrinter::LoadFromFile(const std::string& fileName) {
   // Check everything before the store lets go of what it shows now.
-  std::optional<ui::Picture> firstPage;
+  // Of page 1 only the size is kept, so that the load holds one page at a
+  // time.
+  std::optional<ui::Size> firstPage;
   auto loaded = TBXPageList::Open(std::make_unique<TBXStream>(fileName), [&firstPage](std::span<const uint8_t> page) {
-    ui::Picture picture = ui::Picture::Parse(page);
+    const ui::Picture picture = ui::Picture::Parse(page);
     if (!firstPage) {
-      firstPage = std::move(picture);
+      firstPage = ui::Size{picture.Width(), picture.Height()};
     }
   });
   if (status_ != TBXPrinterStatus::Ready) {
@@ -337,8 +339,8 @@ void TBXPrinter::LoadFromFile(const std::string& fileName) {
   if (firstPage) {
     // Sizes in units of 4 mm; later table entries win, so an A4 page reads
     // as A4Small and a letter page as Note.
-    const int64_t w4 = base::TruncToward0(firstPage->Width() / horizontalFactor_ * 0.025L);
-    const int64_t h4 = base::TruncToward0(firstPage->Height() / verticalFactor_ * 0.025L);
+    const int64_t w4 = base::TruncToward0(firstPage->width / horizontalFactor_ * 0.025L);
+    const int64_t h4 = base::TruncToward0(firstPage->height / verticalFactor_ * 0.025L);
     for (int i = kFirstTableSize; i <= kLastTableSize; ++i) {
       const auto size = static_cast<TBXPaperSize>(i);
       const PaperDimensions table = *PaperTableSize(size);

@@ -1,5 +1,6 @@
 #include "report/page_list.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -12,6 +13,8 @@ namespace {
 // Page number, next-record offset and the trailing start offset.
 constexpr uint64_t kRecordFrame = 12;
 constexpr uint64_t kLengthField = 4;
+// Coded page data is read and expanded in parts of this size.
+constexpr uint64_t kExpandPart = 65536;
 
 [[noreturn]] void Damaged() { throw ReportFileError(kInvalidReportFile); }
 
@@ -117,17 +120,23 @@ TBXPageList::Record TBXPageList::ReadRecordBody(uint64_t start) {
   if (compression_) {
     const uint32_t length = ReadU32();
     dataSize -= kLengthField;
-    std::vector<uint8_t> coded(dataSize);
-    if (!stream_->Read(coded)) {
+    // At most eight bytes out per byte in, checked before memory is taken.
+    if (length / 8 > dataSize) {
       Damaged();
     }
-    // The coded bits must fill the record exactly.
-    if (length / 8 > coded.size()) {
-      Damaged();
-    }
+    // The coded bits are read in parts, so only the expanded page is held
+    // whole; they must fill the record exactly.
     TBXCompress expander;
     record.data.reserve(length);
-    if (expander.ExpandBytes(coded, length, record.data) != coded.size()) {
+    std::vector<uint8_t> part(static_cast<size_t>(std::min(dataSize, kExpandPart)));
+    for (uint64_t left = dataSize; left > 0;) {
+      const auto chunk = std::span(part.data(), static_cast<size_t>(std::min(left, kExpandPart)));
+      if (!stream_->Read(chunk) || expander.ExpandPart(chunk, length - record.data.size(), record.data) != chunk.size()) {
+        Damaged();
+      }
+      left -= chunk.size();
+    }
+    if (record.data.size() != length) {
       Damaged();
     }
   } else {
