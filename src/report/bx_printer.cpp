@@ -71,7 +71,7 @@ void TBXPrinter::SelectPrinter(int index) {
 int TBXPrinter::PaperWidth() const {
   const bool landscape = settings_.Orientation() == TBXOrientation::poLandscape;
   if (const auto table = PaperTableSize(settings_.PaperSize())) {
-    return static_cast<int>(base::RoundHalfEven((landscape ? table->lengthMM : table->widthMM) * 10));
+    return base::RoundHalfEven<int>((landscape ? table->lengthMM : table->widthMM) * 10);
   }
   return landscape ? settings_.PaperLength() : settings_.PaperWidth();
 }
@@ -79,25 +79,25 @@ int TBXPrinter::PaperWidth() const {
 int TBXPrinter::PaperLength() const {
   const bool landscape = settings_.Orientation() == TBXOrientation::poLandscape;
   if (const auto table = PaperTableSize(settings_.PaperSize())) {
-    return static_cast<int>(base::RoundHalfEven((landscape ? table->widthMM : table->lengthMM) * 10));
+    return base::RoundHalfEven<int>((landscape ? table->widthMM : table->lengthMM) * 10);
   }
   return landscape ? settings_.PaperWidth() : settings_.PaperLength();
 }
 
 int TBXPrinter::DeviceX(long double x) const {
-  return static_cast<int>(base::RoundHalfEven((x - leftOffset_) * horizontalFactor_));
+  return base::RoundHalfEven<int>((x - leftOffset_) * horizontalFactor_);
 }
 
 int TBXPrinter::DeviceY(long double y) const {
-  return static_cast<int>(base::RoundHalfEven((y - topOffset_) * verticalFactor_));
+  return base::RoundHalfEven<int>((y - topOffset_) * verticalFactor_);
 }
 
 int TBXPrinter::DeviceWidth(long double w) const {
-  return static_cast<int>(base::RoundHalfEven(w * horizontalFactor_));
+  return base::RoundHalfEven<int>(w * horizontalFactor_);
 }
 
 int TBXPrinter::DeviceHeight(long double h) const {
-  return static_cast<int>(base::RoundHalfEven(h * verticalFactor_));
+  return base::RoundHalfEven<int>(h * verticalFactor_);
 }
 
 void TBXPrinter::SetScreenFactors() {

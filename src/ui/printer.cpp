@@ -70,7 +70,7 @@ QString ProposedPdfName(const std::string& title) {
   return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
-int Round(qreal value) { return static_cast<int>(base::RoundHalfEven(value)); }
+int Round(qreal value) { return base::RoundHalfEven<int>(value); }
 
 }  // namespace
 
