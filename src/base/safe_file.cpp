@@ -19,8 +19,6 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 constexpr size_t kCopyBlock = 65536;
 
-constexpr const char* kReadOnly = "Die Datei ist schreibgeschützt";
-constexpr const char* kNotAPlainFile = "Unter diesem Namen steht keine gewöhnliche Datei";
 
 // The folder a file lies in, "." for a bare name.
 std::string FolderOf(const std::string& path) {
@@ -163,11 +161,11 @@ SafeFileWriter::SafeFileWriter(std::string fileName) : fileName_(std::move(fileN
       FailWithError(EISDIR);
     }
     if (!S_ISREG(old.st_mode)) {
-      Fail(kNotAPlainFile);
+      Fail(kNotAPlainFileReason);
     }
     // A file nobody may write is read-only also for the administrator.
     if ((old.st_mode & 0222) == 0) {
-      Fail(kReadOnly);
+      Fail(kReadOnlyFileReason);
     }
     if (::access(targetPath_.c_str(), W_OK) != 0) {
       FailWithError(errno);

@@ -30,6 +30,10 @@
 
 namespace base {
 
+// Reasons of a refusal that no system error code names.
+inline constexpr const char* kReadOnlyFileReason = "Die Datei ist schreibgeschützt";
+inline constexpr const char* kNotAPlainFileReason = "Unter diesem Namen steht keine gewöhnliche Datei";
+
 // The German reason for a system error code (errno) in a file operation.
 std::string FileErrorReason(int error);
 
