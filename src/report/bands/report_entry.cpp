@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "base/scoped_value.h"
+#include "base/scoped_change.h"
 #include "report/bands/progress_form.h"
 #include "report/bands/report.h"
 #include "report/bx_printer.h"
@@ -92,7 +92,7 @@ void TBXReport::StartPrint() {
     progress.show();
   }
   store_ = store;
-  const base::ScopedValue chosen(printerChosen_, true);
+  const auto chosen = base::ScopedValue(printerChosen_, true);
   Run(store);
   if (store_ == store) {
     store_.reset();
@@ -140,8 +140,8 @@ void TBXReport::ExportRun(TBXExportFilter& filter) {
     return;
   }
   // The preview's store stays as it is; the run draws into one of its own.
-  const base::ScopedValue keptStore(store_, std::shared_ptr<TBXPrinter>());
-  const base::ScopedValue exporting(exportFilter_, &filter);
+  const auto keptStore = base::ScopedValue(store_, nullptr);
+  const auto exporting = base::ScopedValue(exportFilter_, &filter);
   const std::shared_ptr<TBXPrinter> store = MakeStore(TBXDestination::Screen);
   TBXProgressForm progress;
   progress.OnCancel = [store] { store->Cancel(); };
