@@ -144,6 +144,9 @@ void TBXPrinter::OpenRecordingPage() {
   ui::RecordingCanvas::Options options;
   options.width = DeviceWidth(PaperWidth());
   options.height = DeviceHeight(PaperLength());
+  if (FixedTextMetrics) {
+    options.fixedMetrics = ui::FixedTextMetrics{};
+  }
   recorder_ = std::make_unique<ui::RecordingCanvas>(options);
   canvas_ = recorder_.get();
 }

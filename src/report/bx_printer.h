@@ -59,7 +59,8 @@ struct TBXPrinterActions {
   // Printing from the preview (a running report prints itself again).
   std::function<void()> print;
   std::function<void()> printerSetup;
-  // Export of the pages through a filter made for the chosen file.
+  // Export through a filter made for the chosen file (the report runs once
+  // more and hands the filter its texts).
   std::function<void(TBXExportFilter& filter)> exportTo;
   // Shows the pages in place of the standard preview window.
   std::function<void()> onPreview;
@@ -116,6 +117,9 @@ class TBXPrinter {
   // Where the pages of the next document go beyond kPageMemoryLimit bytes;
   // the system's temporary folder when empty.
   void SetTemporaryFolder(std::string folder) { temporaryFolder_ = std::move(folder); }
+  // Recorded pages measure text with fixed metrics (every character half
+  // the font height wide), for exact layout in tests.
+  bool FixedTextMetrics = false;
 
   // ---- Device mapping ----------------------------------------------------
   // A new store maps at the screen's resolution, so a preview can lay out
