@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   qt6-translations-l10n
-  poppler-utils xvfb xauth xdotool imagemagick
+  poppler-utils xvfb xauth xdotool imagemagick cups-daemon cups-client
   libqcustomplot-dev valgrind
 )
 
