@@ -5,7 +5,6 @@
 // classic palette, so system colours draw the same whatever the style.
 
 #include <QCoreApplication>
-
 #include <QPalette>
 
 #include "ui/application.h"
