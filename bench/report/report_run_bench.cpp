@@ -39,7 +39,7 @@ void RunIntoScreenStore(benchmark::State& state, bool compressed) {
   // The size of the stored pages, as the saved report file shows it.
   QTemporaryDir dir;
   const QString file = dir.filePath("bericht.bxp");
-  store->SaveToFile(file);
+  store->SaveToFile(file.toStdString());
   state.counters["pages"] = store->PageCount();
   state.counters["store_bytes"] = static_cast<double>(QFileInfo(file).size());
 }

@@ -140,7 +140,7 @@ void TBXReport::ExportRun(TBXExportFilter& filter) {
     return;
   }
   // The preview's store stays as it is; the run draws into one of its own.
-  const auto keptStore = base::ScopedValue(store_, std::shared_ptr<TBXPrinter>());
+  const auto keptStore = base::ScopedValue(store_, nullptr);
   const auto exporting = base::ScopedValue(exportFilter_, &filter);
   const std::shared_ptr<TBXPrinter> store = MakeStore(TBXDestination::Screen);
   TBXProgressForm progress;
