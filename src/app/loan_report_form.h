@@ -47,17 +47,14 @@ class TBXListForm : public report::TBXReport {
   std::array<report::TBXLabel*, 4> RowLabels{};
 
   // The report chart's series 0 "Tilgung" and 1 "Zinsen", filled by every
-  // calculation. Members of this class go before the report's controls, so
-  // the series leave the chart before it is destroyed.
+  // calculation. They are destroyed before the report's bands and controls
+  // (the base class), so they leave the chart before it goes.
   chart::TLineSeries Series1;
   chart::TLineSeries Series2;
 
   // --- Event handlers
   void BXListFormBeforePrint(report::TBXReport& sender, bool& printReport);
   void BXListFormNeedData(report::TBXReport& sender, bool& moreData);
-
-  // The index of the next table row to print.
-  int RowCounter() const { return rowCounter_; }
 
  private:
   void CreateTitleBand();
@@ -66,6 +63,7 @@ class TBXListForm : public report::TBXReport {
   void CreateSummaryBand();
 
   const TStringGrid* table_ = nullptr;
+  // The index of the next table row to print; shared by the two handlers.
   int rowCounter_ = 0;
 };
 
