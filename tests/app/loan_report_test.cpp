@@ -184,9 +184,11 @@ TEST_F(LoanReportTest, FourteenYearLoanPrintsHeaderAndFourteenRowsAndItsSummary)
   EXPECT_FALSE(year1->bold);
   EXPECT_NE(Find(pages[0], "die Laufzeit beträgt 14 Jahre"), nullptr);
   EXPECT_NE(Find(pages[0], window.Label6->text().toStdString()), nullptr);
-  // The report's chart got the calculation's yearly principal and interest.
+  // The report's chart got the calculation's yearly principal and interest,
+  // and its amounts read as on the chart pages.
   EXPECT_EQ(form.Series1.PointCount(), 14);
   EXPECT_EQ(form.Series2.PointCount(), 14);
+  EXPECT_NE(Find(pages[0], "10.000"), nullptr);
 }
 
 TEST_F(LoanReportTest, ShorterCalculationPrintsOnlyItsOwnRows) {
