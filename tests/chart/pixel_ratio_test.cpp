@@ -6,48 +6,12 @@
 
 #include <QImage>
 
-#include "chart/custom_chart.h"
-#include "chart/line_series.h"
 #include "chart_test_support.h"
 #include "ui/bitmap.h"
 #include "ui/picture.h"
 
 namespace chart {
 namespace {
-
-// A chart as the program shows one: two line series over twenty years.
-class TwoLineChart {
- public:
-  TwoLineChart() {
-    EnsureApplication();
-    chart.SetBounds(0, 0, 592, 254);
-    chart.Title.SetText({"Darstellung des Kredits und der gesamten Zinsen"});
-    chart.BottomAxis.Title.SetCaption("Zeit in Jahren");
-    chart.LeftAxis.Title.SetCaption("Beträge");
-    balance.SetTitle("Kredit");
-    interest.SetTitle("Zinsen");
-    balance.SetSeriesColor(clRed);
-    interest.SetSeriesColor(clGreen);
-    balance.SetParentChart(&chart);
-    interest.SetParentChart(&chart);
-    for (int year = 1; year <= 20; ++year) {
-      balance.AddPoint(year, 100000.0 - 4500.0 * year);
-      interest.AddPoint(year, 3100.0 * year);
-    }
-  }
-
-  // One buffered paint at the ratio; the buffer's image.
-  QImage PaintAt(double ratio) {
-    chart.SetPixelRatio(ratio);
-    ui::Bitmap window({.width = 592, .height = 254, .pixelRatio = ratio});
-    chart.Paint(window.GetCanvas());
-    return chart.BackBuffer()->ToImage();
-  }
-
-  TChart chart;
-  TLineSeries balance;
-  TLineSeries interest;
-};
 
 TEST(PixelRatio, TheBufferAtRatioTwoIsTheChartsPictureReplayedAtTwice) {
   TwoLineChart loan;
