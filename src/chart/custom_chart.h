@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "chart/axis_drawing.h"
 #include "chart/chart_axis_panel.h"
