@@ -132,6 +132,34 @@ TEST(ChartMouse, TheChartShowsASeriesCursorOverItsPoints) {
   EXPECT_EQ(ui::CursorFor(crChartHand).shape(), Qt::PointingHandCursor);
 }
 
+TEST(ChartMouse, OnAllowScrollMayChangeOrRefuseAnAxisScroll) {
+  TwoLineChart loan;
+  loan.PaintAt(1);
+  TCustomChart& chart = loan.chart;
+  int scrolls = 0;
+  chart.OnScroll = [&scrolls](TCustomChart&) { ++scrolls; };
+  // The bottom axis may not go below year 0; the left axis never moves.
+  chart.OnAllowScroll = [&chart](TChartAxis& axis, double& minimum, double& maximum, bool& allow) {
+    if (&axis == &chart.LeftAxis) allow = false;
+    if (minimum < 0) {
+      maximum -= minimum;
+      minimum = 0;
+    }
+  };
+  const double leftMaximum = chart.LeftAxis.Maximum();
+  const int x = chart.PlotXCenter;
+  const int y = chart.PlotYCenter;
+  chart.MouseDown(Press(TMouseButton::mbRight, x, y));
+  chart.MouseMove(Move(x + 200, y + 30));
+  chart.MouseUp(Press(TMouseButton::mbRight, x + 200, y + 30));
+  EXPECT_EQ(scrolls, 1);
+  EXPECT_EQ(chart.BottomAxis.Minimum(), 0);
+  EXPECT_FALSE(chart.BottomAxis.Automatic());
+  EXPECT_TRUE(chart.LeftAxis.Automatic());
+  EXPECT_EQ(chart.LeftAxis.Maximum(), leftMaximum);
+  EXPECT_TRUE(chart.Scrolled());
+}
+
 TEST(ChartMouse, AnAnimatedZoomPaintsEachStepOnItsWayToTheTarget) {
   TwoLineChart loan;
   loan.PaintAt(1);
