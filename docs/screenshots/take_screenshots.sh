@@ -3,9 +3,10 @@
 # README's start command builds it (build/src/app/kalvo-kredit) on a virtual
 # X screen, types 100000 / 8 / 1000, presses "&Berechnung" and captures the
 # window on the table page (main_window.png) and on both chart pages
-# (chart_page_1.png, chart_page_2.png). Then a helper built beside the
-# tests (build/tests/app/chart_screenshots) drives the mouse on the first
-# chart and grabs it: zoomed into years 5 to 10 and back
+# (chart_page_1.png, chart_page_2.png); then the preview window over sample
+# pages (preview_page_width.png, preview_fit.png). Then a helper built
+# beside the tests (build/tests/app/chart_screenshots) drives the mouse on
+# the first chart and grabs it: zoomed into years 5 to 10 and back
 # (chart_zoom_band.png, chart_zoomed.png, chart_zoom_undone.png), and the
 # page on a screen with twice the pixels (chart_page_1_scale2.png).
 #   docs/screenshots/take_screenshots.sh [program]
@@ -57,7 +58,10 @@ for page in 1 2; do
   capture "chart_page_$page"
 done
 
+# The preview window over three sample pages, at page width and at fit
+# (preview_page_width.png, preview_fit.png).
+"$(dirname "$program")/../../tests/report/preview_screenshot" docs/screenshots
+
 kill "$program_pid" 2>/dev/null || true
-shots=$(dirname "$(dirname "$(dirname "$program")")")/tests/app/chart_screenshots
-"$shots" docs/screenshots zoom
-QT_SCALE_FACTOR=2 "$shots" docs/screenshots page chart_page_1_scale2
+"$(dirname "$program")/../../tests/app/chart_screenshots" docs/screenshots zoom
+QT_SCALE_FACTOR=2 "$(dirname "$program")/../../tests/app/chart_screenshots" docs/screenshots page chart_page_1_scale2

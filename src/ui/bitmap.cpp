@@ -62,7 +62,9 @@ QImage Bitmap::ToImage() const {
 }
 
 void Bitmap::DrawOn(Canvas& canvas, Point p) const {
-  canvas.DrawImage({p.x, p.y, p.x + logicalWidth_, p.y + logicalHeight_}, *image_);
+  DrawStretched(canvas, {p.x, p.y, p.x + logicalWidth_, p.y + logicalHeight_});
 }
+
+void Bitmap::DrawStretched(Canvas& canvas, const Rect& rect) const { canvas.DrawImage(rect, *image_); }
 
 }  // namespace ui

@@ -52,7 +52,7 @@ class Printer {
   Orientation GetOrientation() const;
   void SetOrientation(Orientation orientation);
 
-  // Paper by platform paper code (see printer_paper.h): 0 when the
+  // Paper by paper code (see printer_paper.h): 0 when the
   // printer's paper is none of the known sizes, 256 for a custom paper.
   int PaperCode() const;
   // A known code the printer supports; other codes change nothing.
@@ -74,7 +74,7 @@ class Printer {
   // On: both sides, turned at the short edge.
   void SetDuplex(bool on);
 
-  // The paper source ("output bin") by its platform code: 1 the upper or
+  // The paper source ("output bin") by its code: 1 the upper or
   // only tray, 2 lower, 3 middle, 4 manual, 5 envelope, 6 manual envelope,
   // 7 automatic, 8 tractor, 9 small format, 10 large format, 11 large
   // capacity, 14 cassette, 15 form source. The PDF printer has none.

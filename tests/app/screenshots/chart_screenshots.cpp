@@ -16,18 +16,13 @@
 
 #include "app/chart_view.h"
 #include "app/program.h"
+#include "support/save_grab.h"
 #include "ui/application.h"
 
 namespace {
 
 void Save(QWidget& window, const QString& folder, const QString& name) {
-  QApplication::processEvents();
-  const QString file = QDir(folder).filePath(name + ".png");
-  if (!window.grab().save(file)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    std::exit(1);
-  }
-  std::printf("saved %s\n", qPrintable(file));
+  testsupport::SaveGrab(window, QDir(folder).filePath(name + ".png"));
 }
 
 }  // namespace
