@@ -1,12 +1,12 @@
 #pragma once
-// The one application object of the program's benchmarks, on Qt's offscreen
+// The one application object of the window benchmarks, on Qt's offscreen
 // platform unless another is asked for.
 
 #include <cstdlib>
 
 #include "ui/application.h"
 
-namespace appbench {
+namespace bench {
 
 inline ui::Application& TheApplication() {
   static int argc = 1;
@@ -17,4 +17,4 @@ inline ui::Application& TheApplication() {
   return application;
 }
 
-}  // namespace appbench
+}  // namespace bench

@@ -25,7 +25,7 @@ class PaintCounter : public QObject {
 };
 
 void BM_CalculateAndRepaintTable(benchmark::State& state) {
-  appbench::TheApplication();
+  bench::TheApplication();
   app::Program program;
   app::TKredit_Rechner& window = program.Kredit_Rechner;
   window.show();

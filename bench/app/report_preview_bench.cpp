@@ -48,7 +48,7 @@ class FirstPagePainted : public QObject {
 };
 
 void BM_PrintToFirstPagePainted(benchmark::State& state) {
-  appbench::TheApplication();
+  bench::TheApplication();
   app::Program program;
   app::TKredit_Rechner& window = program.Kredit_Rechner;
   window.show();

@@ -9,6 +9,10 @@
 # last page of its preview (report_100_page_1.png, report_100_last_page.png),
 # and the report printed from the preview to a PDF file, turned into one PNG
 # per page (report_100_pdf-1.png, ...).
+# Then a helper built beside the tests (build/tests/app/chart_screenshots)
+# drives the mouse on the first chart and grabs it: zoomed into years 5 to
+# 10 and back (chart_zoom_band.png, chart_zoomed.png, chart_zoom_undone.png),
+# and the page on a screen with twice the pixels (chart_page_1_scale2.png).
 #   docs/screenshots/take_screenshots.sh [program]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -125,3 +129,7 @@ pdftoppm -r 60 -png "$pdf_dir/kreditverlauf.pdf" docs/screenshots/report_100_pdf
 rm -rf "$pdf_dir"
 ls docs/screenshots/report_100_pdf-*.png
 close_preview
+
+kill "$program_pid" 2>/dev/null || true
+"$(dirname "$program")/../../tests/app/chart_screenshots" docs/screenshots zoom
+QT_SCALE_FACTOR=2 "$(dirname "$program")/../../tests/app/chart_screenshots" docs/screenshots page chart_page_1_scale2
