@@ -373,10 +373,13 @@ void TKredit_Rechner::Neu1Click() {
 
 void TKredit_Rechner::Laden1Click() {
   const std::optional<ui::FileChoice> choice = ui::RunOpenDialog(OpenDialog1());
-  if (!choice) {
-    return;
+  if (choice) {
+    OpenSettingsFile(choice->fileName);
   }
-  const loan::SettingsLoadResult result = settings_.LoadSettings(choice->fileName);
+}
+
+void TKredit_Rechner::OpenSettingsFile(const std::string& fileName) {
+  const loan::SettingsLoadResult result = settings_.LoadSettings(fileName);
   if (!result.refusal.empty()) {
     ShowMessage(result.refusal);
     return;

@@ -94,8 +94,8 @@ void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
 
   const int years = year - 1;
   if (years == kMaxYears) {
-    target.SetCaption(SummaryLabel::kLabel5, "Kredit nicht möglich!");
-    target.SetCaption(SummaryLabel::kLabel6, "Erhöhen Sie die monatlichen Zahlungen!");
+    target.SetCaption(SummaryLabel::kLabel5, kLoanImpossible);
+    target.SetCaption(SummaryLabel::kLabel6, kPayMoreAdvice);
   } else {
     target.SetCaption(SummaryLabel::kLabel5, "die Laufzeit beträgt " + std::to_string(years) + " Jahre");
     // The total goes from extended straight to the six-byte real.
