@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   poppler-utils xvfb xauth xdotool imagemagick
   libqcustomplot-dev valgrind
+  desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/file_outputs.h"
 #include "app/program.h"
+#include "app/program_icon.h"
 #include "report/export/export_filter_library.h"
 #include "ui/application.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
       break;
   }
   ui::Application application(argc, argv);
+  application.setWindowIcon(app::ProgramIcon());
   report::RegisterStandardExportFilters();
   app::Program program;
   program.Kredit_Rechner.show();

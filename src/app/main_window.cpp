@@ -18,6 +18,7 @@
 #include "app/glyphs.h"
 #include "app/handler_guard.h"
 #include "app/loan_report_form.h"
+#include "app/program_icon.h"
 #include "app/string_grid.h"
 #include "app/window_parts.h"
 #include "loan/loan_schedule.h"
@@ -98,6 +99,7 @@ ui::FileDialogOptions SaveDialog1() {
 TKredit_Rechner::TKredit_Rechner(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Kredit_Rechner");
   setWindowTitle("Kalvo-Zuzaririduzod V1.00");
+  setWindowIcon(ProgramIcon());
   ApplyFont(this, WindowFont());
 
   auto* client = new QWidget(this);
