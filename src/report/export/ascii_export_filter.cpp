@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/rounding.h"
 #include "report/export/export_file.h"
@@ -10,7 +11,7 @@ namespace report {
 namespace {
 
 constexpr long double kNativePerPoint = 254.0L / 72;
-// Characters of the report font are narrower than they are high.
+// A character of a proportional font is about 1/1.7 of its size wide.
 constexpr long double kColumnsPerCharWidth = 1.7L;
 
 std::u32string Characters(const std::string& text) {
@@ -28,9 +29,9 @@ TBXAsciiExportFilter::TBXAsciiExportFilter(std::string fileName)
 
 void TBXAsciiExportFilter::Start(int paperWidth, int paperLength, const ui::Font& font) {
   (void)paperWidth;
-  // A font whose size comes out below one point (a cell height given as a
-  // positive height, or none at all) would make a grid of no height; it is
-  // laid out as a one-point font.
+  // The size counts whichever way the height is given (a cell height comes
+  // out as a negative size); a font of no size is laid out as one point, so
+  // the grid never has lines of no height.
   const int points = std::max(1, std::abs(font.Size()));
   lineHeight_ = points * kNativePerPoint;
   charWidth_ = lineHeight_;
