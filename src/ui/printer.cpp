@@ -297,8 +297,11 @@ void Printer::BeginDoc() {
   RequireIdle();
   const bool pdf = Current().pdfFile;
   if (pdf) {
-    if (outputFile_.empty() && !ChooseOutputFile()) {
-      throw PrintCancelled();
+    if (outputFile_.empty()) {
+      outputFile_ = Current().outputFile;
+    }
+    if (outputFile_.empty()) {
+      throw PrinterError(kNoPdfFileChosen);
     }
     device.setOutputFileName(QString::fromStdString(outputFile_));
   }

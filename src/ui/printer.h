@@ -101,14 +101,14 @@ class Printer {
 
   // The PDF file printer without a preset file asks here where the document
   // goes (the title with ".pdf" is the proposed name). False when the user
-  // cancelled. Other printers need no answer and return true at once.
-  // BeginDoc asks by itself; callers that want to know before they start
-  // any work ask first.
+  // cancelled: the caller then prints nothing and reports nothing. Other
+  // printers need no answer and return true at once. Called before any work
+  // of a print starts; BeginDoc never asks.
   bool ChooseOutputFile();
 
   // Opens the document with the title as the job name; the first page is
-  // the current page. Throws PrintCancelled when the user cancelled the
-  // file dialog of the PDF printer: nothing is printed, nothing reported.
+  // the current page. On the PDF file printer the file must be chosen first
+  // (a preset file counts as chosen).
   void BeginDoc();
   // Ends the current page and starts the next one.
   void NewPage();
