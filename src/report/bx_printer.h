@@ -37,6 +37,8 @@
 
 namespace report {
 
+class TBXExportFilter;
+
 enum class TBXDestination { Screen = 0, Printer = 1 };
 enum class TBXPrinterStatus { Ready = 0, Busy = 1, Finished = 2 };
 
@@ -52,8 +54,8 @@ struct TBXPrinterActions {
   // Printing from the preview (a running report prints itself again).
   std::function<void()> print;
   std::function<void()> printerSetup;
-  // Export of the pages into the chosen file through an export filter.
-  std::function<void(const QString& fileName)> exportTo;
+  // Export of the pages through a filter made for the chosen file.
+  std::function<void(TBXExportFilter& filter)> exportTo;
   // Shows the pages in place of the standard preview window.
   std::function<void()> onPreview;
 };

@@ -10,6 +10,7 @@
 
 #include "base/error.h"
 #include "report/export/export_filter_library.h"
+#include "report/preview/standard_preview.h"
 
 namespace report {
 namespace {
@@ -149,19 +150,15 @@ TEST(AsciiExportFile, AnExportThatNeverFinishesKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(name), "alt");
 }
 
-TEST(ExportFilterLibrary, ListsTheTextFilterAfterTheReportFile) {
-  TBXExportFilterLibrary library;
-  library.RegisterFilterClass<TBXAsciiExportFilter>();
-  library.RegisterFilterClass<TBXAsciiExportFilter>();
-  EXPECT_EQ(library.SaveDialogFilter(), "Bandix file(*.BXP)|*.BXP|Text file (*.TXT)|*.TXT");
-
-  const std::unique_ptr<TBXExportFilter> filter = library.CreateFilter(2, "a.txt");
-  ASSERT_NE(filter, nullptr);
+TEST(ExportFilterLibrary, OffersTheTextFileAfterTheReportFile) {
+  RegisterStandardExportFilters();
+  RegisterStandardExportFilters();
+  EXPECT_EQ(TBXStandardPreview::SaveFilter(), "Bandix file(*.BXP)|*.BXP|Text file (*.TXT)|*.TXT");
+  const std::unique_ptr<TBXExportFilter> filter = ExportChoices().at(0).make("a.txt");
+  SetExportChoices({});
   EXPECT_EQ(filter->FileName(), "a.txt");
   EXPECT_EQ(filter->Description(), "Text export (ASCII) filter");
   EXPECT_FALSE(filter->Active);
-  EXPECT_EQ(library.CreateFilter(1, "a.bxp"), nullptr);
-  EXPECT_EQ(library.CreateFilter(3, "a.txt"), nullptr);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class ScriptedFileDialogs : public ui::FileDialogs {
   }
 
   std::optional<std::string> nextAnswer;
+  // The filter entry the next answer confirms, from 1.
+  int nextFilterIndex = 1;
   std::vector<ui::FileDialogOptions> asked;
 
  private:
@@ -33,8 +35,9 @@ class ScriptedFileDialogs : public ui::FileDialogs {
     if (!nextAnswer) {
       return std::nullopt;
     }
-    ui::FileChoice choice{*nextAnswer, 1};
+    ui::FileChoice choice{*nextAnswer, nextFilterIndex};
     nextAnswer.reset();
+    nextFilterIndex = 1;
     return choice;
   }
 
