@@ -7,9 +7,9 @@
 
 #include "app/schedule_table.h"
 #include "base/error.h"
+#include "base/safe_file.h"
 #include "loan/loan_schedule.h"
 #include "loan/settings_file.h"
-#include "report/export/export_file.h"
 
 namespace app {
 namespace {
@@ -58,7 +58,7 @@ ScheduleTable Compute(const std::string& fileName, const loan::LoanInputs& input
     throw InputError("Der Kredit aus " + fileName +
                      " lässt sich nicht berechnen: " + error.Message());
   }
-  if (table.Caption(loan::SummaryLabel::kLabel5) == loan::kLoanImpossible) {
+  if (table.Summary(loan::SummaryLine::kTerm) == loan::kLoanImpossible) {
     throw InputError("Der Kredit aus " + fileName + ": " + loan::kLoanImpossible + " " +
                      loan::kPayMoreAdvice + " (nach 99 Jahren nicht getilgt)");
   }
@@ -88,7 +88,7 @@ int RunWithoutWindow(const CommandLine& line, std::ostream& errors) {
   for (const OutputRequest& output : line.outputs) {
     try {
       // Available() lets only the table through until the report run exists.
-      report::WriteExportFile(output.fileName, table.CsvText());
+      base::WriteFileSafely(output.fileName, table.CsvText());
     } catch (const base::IoError& error) {
       return fail(error.Message(), kExitCannotWrite);
     }

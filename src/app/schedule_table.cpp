@@ -22,8 +22,8 @@ std::string CsvCell(const std::string& text) {
 
 ScheduleTable::ScheduleTable() { loan::WriteScheduleHeader(*this); }
 
-const std::string& ScheduleTable::Caption(loan::SummaryLabel label) const {
-  return label == loan::SummaryLabel::kLabel5 ? label5_ : label6_;
+const std::string& ScheduleTable::Summary(loan::SummaryLine line) const {
+  return line == loan::SummaryLine::kTerm ? term_ : totals_;
 }
 
 std::string ScheduleTable::CsvText() const {
@@ -50,8 +50,8 @@ std::string ScheduleTable::Cell(int column, int row) const {
 
 void ScheduleTable::SetRowCount(int rowCount) { rowCount_ = std::max(1, rowCount); }
 
-void ScheduleTable::SetCaption(loan::SummaryLabel label, const std::string& text) {
-  (label == loan::SummaryLabel::kLabel5 ? label5_ : label6_) = text;
+void ScheduleTable::SetSummary(loan::SummaryLine line, const std::string& text) {
+  (line == loan::SummaryLine::kTerm ? term_ : totals_) = text;
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 // for the program run from the command line. It receives the calculation's
 // cells, row count and captions by the same rules as the main window's
 // table (its cell store; the row count never below 1; rows beyond it
-// hidden, not lost) and ignores the charts and buttons. Like the window
+// hidden, not lost) and ignores the chart figures and buttons. Like the window
 // after it is shown, it starts with the header row and one empty row.
 
 #include <string>
@@ -18,7 +18,7 @@ class ScheduleTable : public loan::ScheduleTarget {
   ScheduleTable();
 
   int RowCount() const { return rowCount_; }
-  const std::string& Caption(loan::SummaryLabel label) const;
+  const std::string& Summary(loan::SummaryLine line) const;
 
   // The rows shown, header first, one per line, cells separated by ";",
   // lines ending in "\n". A cell holding ";", a quote or a line end is
@@ -29,9 +29,9 @@ class ScheduleTable : public loan::ScheduleTarget {
   void SetCell(int column, int row, const std::string& text) override;
   std::string Cell(int column, int row) const override;
   void SetRowCount(int rowCount) override;
-  void ClearSeries(loan::ScheduleSeries) override {}
-  void AddPoint(loan::ScheduleSeries, double, double, const std::string&, uint32_t) override {}
-  void SetCaption(loan::SummaryLabel label, const std::string& text) override;
+  void ClearYearFigures(loan::YearFigure) override {}
+  void AddYearFigure(loan::YearFigure, int, double) override {}
+  void SetSummary(loan::SummaryLine line, const std::string& text) override;
   void EnablePrintButton() override {}
   void SetPaymentText(const std::string&) override {}
   void ShowMessage(const std::string&) override {}
@@ -41,8 +41,8 @@ class ScheduleTable : public loan::ScheduleTarget {
 
   GridCells cells_;
   int rowCount_ = 2;
-  std::string label5_;
-  std::string label6_;
+  std::string term_;
+  std::string totals_;
 };
 
 }  // namespace app

@@ -52,7 +52,7 @@ class Printer {
   Orientation GetOrientation() const;
   void SetOrientation(Orientation orientation);
 
-  // Paper by platform paper code (see printer_paper.h): 0 when the
+  // Paper by paper code (see printer_paper.h): 0 when the
   // printer's paper is none of the known sizes, 256 for a custom paper.
   int PaperCode() const;
   // A known code the printer supports; other codes change nothing.
@@ -74,7 +74,7 @@ class Printer {
   // On: both sides, turned at the short edge.
   void SetDuplex(bool on);
 
-  // The paper source ("output bin") by its platform code: 1 the upper or
+  // The paper source ("output bin") by its code: 1 the upper or
   // only tray, 2 lower, 3 middle, 4 manual, 5 envelope, 6 manual envelope,
   // 7 automatic, 8 tractor, 9 small format, 10 large format, 11 large
   // capacity, 14 cassette, 15 form source. The PDF printer has none.
@@ -100,7 +100,8 @@ class Printer {
   const std::string& Title() const { return title_; }
 
   // The PDF file printer without a preset file asks here where the document
-  // goes (the title with ".pdf" is the proposed name). False when the user
+  // goes (the title with ".pdf", in the documents folder when there is one,
+  // else in the home folder, is the proposed name). False when the user
   // cancelled: the caller then prints nothing and reports nothing. Other
   // printers need no answer and return true at once. Called before any work
   // of a print starts; BeginDoc never asks.
@@ -108,7 +109,10 @@ class Printer {
 
   // Opens the document with the title as the job name; the first page is
   // the current page. On the PDF file printer the file must be chosen first
-  // (a preset file counts as chosen).
+  // (a preset file counts as chosen); a file that cannot be written throws
+  // PrinterError "Die PDF-Datei <name> kann nicht geschrieben werden:
+  // <reason>" before anything is opened, as does EndDoc when the file
+  // could not be finished.
   void BeginDoc();
   // Ends the current page and starts the next one.
   void NewPage();

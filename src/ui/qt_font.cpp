@@ -19,9 +19,13 @@ QtFontEntry MakeEntry(const Font& font, int pixelsPerInch) {
   q.setItalic(font.style.italic);
   q.setUnderline(font.style.underline);
   q.setStrikeOut(font.style.strikeOut);
-  // Whole pixels, as the classic text output counts them: no smoothing and
-  // no kerning, so a text's width is the sum of its characters' widths.
+  // Whole pixels, as the classic text output counts them: no smoothing, no
+  // kerning, and a fully hinted face, whose glyph advances are whole pixels.
+  // A text's width is then the sum of its characters' widths and every glyph
+  // starts on a pixel; with fractional advances the unsmoothed glyphs land
+  // one pixel early or late and small text crowds ("Kre dit").
   q.setStyleStrategy(QFont::NoAntialias);
+  q.setHintingPreference(QFont::PreferFullHinting);
   q.setKerning(false);
   int height = font.height;
   if (height == 0) {
@@ -36,7 +40,7 @@ QtFontEntry MakeEntry(const Font& font, int pixelsPerInch) {
     const QFontMetricsF metrics(q);
     const qreal cell = metrics.ascent() + metrics.descent();
     const long double em = cell > 0 ? height * static_cast<long double>(height) / cell : height;
-    q.setPixelSize(std::max<int>(1, static_cast<int>(base::RoundHalfEven(em))));
+    q.setPixelSize(std::max<int>(1, base::RoundHalfEven<int>(em)));
   }
   entry.metrics = QFontMetrics(q);
   entry.ascent = entry.metrics.ascent();

@@ -37,7 +37,7 @@ class SvgGlyphEngine : public QIconEngine {
     if (found == cache_.end()) {
       QImage image = Render(pixels);
       if (disabled) {
-        image = Emboss(image, std::max(1, static_cast<int>(base::RoundHalfEven(scale))));
+        image = Emboss(image, std::max(1, base::RoundHalfEven<int>(scale)));
       }
       QPixmap pixmap = QPixmap::fromImage(image);
       pixmap.setDevicePixelRatio(scale);
@@ -60,7 +60,7 @@ class SvgGlyphEngine : public QIconEngine {
     return image;
   }
 
-  // The classic greyed glyph: every dark, opaque pixel of the drawing becomes
+  // The disabled glyph: every dark, opaque pixel of the drawing becomes
   // grey, over a white copy shifted down and right by one (scaled) pixel;
   // light parts disappear.
   static QImage Emboss(const QImage& source, int shift) {

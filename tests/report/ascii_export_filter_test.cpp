@@ -119,13 +119,11 @@ TEST(AsciiExportFile, FailedWritesReportTheFileAndLeaveNothingHalfWritten) {
   std::ofstream(readOnly) << "alt";
   ::chmod(readOnly.c_str(), 0444);
   for (const std::string& name : {missingFolder, readOnly}) {
+    // Refused when the file is opened, at the start of the run.
     TBXAsciiExportFilter filter(name);
-    filter.Start(kA4Width, kA4Length, kReportFont);
-    filter.TextOut(0, 0, kReportFont, ui::clWhite, ui::HAlign::Left, "neu");
-    filter.EndPage();
     try {
-      filter.Finish();
-      ADD_FAILURE() << name << " was written";
+      filter.Start(kA4Width, kA4Length, kReportFont);
+      ADD_FAILURE() << name << " was opened";
     } catch (const base::IoError& error) {
       EXPECT_NE(error.Message().find("Die Datei " + name + " konnte nicht gespeichert werden: "),
                 std::string::npos)

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "base/rounding.h"
-#include "report/export/export_file.h"
 
 namespace report {
 namespace {
@@ -39,7 +38,7 @@ void TBXAsciiExportFilter::Start(int paperWidth, int paperLength, const ui::Font
   if (lineCount_ > 0 && static_cast<size_t>(lineCount_) > lines_.size()) {
     lines_.resize(static_cast<size_t>(lineCount_));
   }
-  fileText_.clear();
+  file_ = std::make_unique<base::SafeFileWriter>(FileName());
   Active = true;
 }
 
@@ -81,17 +80,24 @@ void TBXAsciiExportFilter::TextOut(long double x, long double y, const ui::Font&
 
 void TBXAsciiExportFilter::EndPage() {
   // The buffer holds at least the page's lines, and any text below them.
+  std::string page;
   for (const std::u32string& line : lines_) {
     if (!line.empty()) {
-      fileText_ += Utf8(line);
-      fileText_ += "\r\n";
+      page += Utf8(line);
+      page += "\r\n";
     }
+  }
+  if (file_) {
+    file_->Write(page);
   }
 }
 
 void TBXAsciiExportFilter::Finish() {
   Active = false;
-  WriteExportFile(FileName(), fileText_);
+  if (file_) {
+    file_->Commit();
+    file_.reset();
+  }
 }
 
 std::string TBXAsciiExportFilter::Line(int line) const {

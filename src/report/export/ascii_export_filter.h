@@ -11,13 +11,15 @@
 // round(y / height). A later text overwrites from its start column whatever
 // stood there; it never shifts the rest of the line.
 //
-// The file is written when the filter finishes, beside the target and
-// renamed into place, so an export that fails or is abandoned leaves the
-// user's file as it was.
+// The file is written beside the target from the start on and takes the
+// target's place when the filter finishes, so an export that fails or is
+// abandoned leaves the user's file as it was.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/safe_file.h"
 #include "report/export_filter.h"
 
 namespace report {
@@ -32,10 +34,12 @@ class TBXAsciiExportFilter : public TBXExportFilter {
 
   // ---- The export run ------------------------------------------------------
 
+  // Opens the file; throws base::IoError when it cannot be written (a
+  // missing folder, a read-only file, ...).
   void Start(int paperWidth, int paperLength, const ui::Font& font) override;
-  // Appends the page's non-empty lines to the text of the file.
+  // Writes the page's non-empty lines; throws base::IoError.
   void EndPage() override;
-  // Writes the file; throws base::IoError when it cannot be written.
+  // Puts the file in the target's place; throws base::IoError.
   void Finish() override;
   // Empties every line.
   void NewPage() override;
@@ -59,7 +63,7 @@ class TBXAsciiExportFilter : public TBXExportFilter {
   long double lineHeight_ = 0;
   int lineCount_ = 0;
   std::vector<std::u32string> lines_;
-  std::string fileText_;
+  std::unique_ptr<base::SafeFileWriter> file_;
 };
 
 }  // namespace report
