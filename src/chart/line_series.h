@@ -84,7 +84,7 @@ class TCustomSeries : public TChartSeries {
 
   // --- Mouse --------------------------------------------------------------------
   // The point at the pixel by the last paint's visible range, or -1.
-  int Clicked(int x, int y);
+  int Clicked(int x, int y) override;
 
  private:
   // An edge of a convex polygon for the inside test: its start, its
