@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n
   poppler-utils xvfb xauth xdotool imagemagick cups-daemon cups-client
   libqcustomplot-dev valgrind
+  desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

@@ -7,51 +7,12 @@
 // load of the machine.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
+#include "child_process.h"
+
 namespace {
-
-struct ProbeRun {
-  double seconds = 0;
-  double cpuSeconds = 0;  // user and system time of the child
-  long peakKilobytes = 0;
-};
-
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; }
-
-ProbeRun RunProbe(const char* path) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    freopen("/dev/null", "w", stderr);
-    execl(path, path, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
-    throw std::runtime_error(std::string("start-up probe failed: ") + path);
-  }
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  return {elapsed.count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Both probes in every iteration, in alternating order, so that a change of
 // load on the machine hits both alike; the figures are medians.
@@ -64,8 +25,8 @@ void BM_StartToFirstPaint_ProgramVsBareQt(benchmark::State& state) {
   long barePeak = 0;
   for (auto _ : state) {
     const bool bareFirst = program.size() % 2 == 0;
-    const ProbeRun first = RunProbe(bareFirst ? KK_START_PROBE_BARE : KK_START_PROBE_APP);
-    const ProbeRun second = RunProbe(bareFirst ? KK_START_PROBE_APP : KK_START_PROBE_BARE);
+    const ProbeRun first = RunProbe({bareFirst ? KK_START_PROBE_BARE : KK_START_PROBE_APP});
+    const ProbeRun second = RunProbe({bareFirst ? KK_START_PROBE_APP : KK_START_PROBE_BARE});
     const ProbeRun& programRun = bareFirst ? second : first;
     const ProbeRun& bareRun = bareFirst ? first : second;
     program.push_back(programRun.seconds);

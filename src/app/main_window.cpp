@@ -18,6 +18,7 @@
 #include "app/glyphs.h"
 #include "app/handler_guard.h"
 #include "app/loan_report_form.h"
+#include "app/program_icon.h"
 #include "app/string_grid.h"
 #include "app/window_parts.h"
 #include "base/scoped_change.h"
@@ -102,6 +103,7 @@ ui::FileDialogOptions SaveDialog1() {
 TKredit_Rechner::TKredit_Rechner(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Kredit_Rechner");
   setWindowTitle("Kalvo-Zuzaririduzod V1.00");
+  setWindowIcon(ProgramIcon());
   ApplyFont(this, WindowFont());
 
   auto* client = new QWidget(this);
@@ -394,10 +396,13 @@ void TKredit_Rechner::Neu1Click() {
 
 void TKredit_Rechner::Laden1Click() {
   const std::optional<ui::FileChoice> choice = ui::RunOpenDialog(OpenDialog1());
-  if (!choice) {
-    return;
+  if (choice) {
+    OpenSettingsFile(choice->fileName);
   }
-  const loan::SettingsLoadResult result = settings_.LoadSettings(choice->fileName);
+}
+
+void TKredit_Rechner::OpenSettingsFile(const std::string& fileName) {
+  const loan::SettingsLoadResult result = settings_.LoadSettings(fileName);
   if (!result.refusal.empty()) {
     ShowMessage(result.refusal);
     return;

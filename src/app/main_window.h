@@ -76,6 +76,8 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
 
   // The remembered settings file.
   const loan::SettingsFile& Settings() const { return settings_; }
+  // Loads a settings file into the inputs as "&Laden" does after its dialog.
+  void OpenSettingsFile(const std::string& fileName);
 
   // --- loan::ScheduleTarget
   void SetCell(int column, int row, const std::string& text) override;

@@ -88,8 +88,8 @@ void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
 
   const int years = year - 1;
   if (years == kMaxYears) {
-    target.SetSummary(SummaryLine::kTerm, "Kredit nicht möglich!");
-    target.SetSummary(SummaryLine::kTotals, "Erhöhen Sie die monatlichen Zahlungen!");
+    target.SetSummary(SummaryLine::kTerm, kLoanImpossible);
+    target.SetSummary(SummaryLine::kTotals, kPayMoreAdvice);
   } else {
     target.SetSummary(SummaryLine::kTerm, "die Laufzeit beträgt " + std::to_string(years) + " Jahre");
     // The total goes from extended straight to the six-byte real.

@@ -22,6 +22,10 @@ inline constexpr long double kC1200 = 1.0L / 1200;
 inline constexpr long double kC100 = 1.0L / 100;
 inline constexpr long double kC12 = 1.0L / 12;
 
+// The summary lines of a loan not repaid within 99 years.
+inline constexpr const char* kLoanImpossible = "Kredit nicht möglich!";
+inline constexpr const char* kPayMoreAdvice = "Erhöhen Sie die monatlichen Zahlungen!";
+
 // The header row of the schedule table: "Jahre", "Kredit", "Tilgung",
 // "Zinsen".
 void WriteScheduleHeader(ScheduleTarget& target);

@@ -77,6 +77,8 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsWithHeaderOneEmptyRowAndPrintingDisabled) {
   EXPECT_EQ(QCoreApplication::applicationName(), "Kalvo-Kredit");
   EXPECT_EQ(window.windowTitle(), "Kalvo-Zuzaririduzod V1.00");
+  // The program's own drawing, not the toolkit's default.
+  EXPECT_FALSE(window.windowIcon().pixmap(32).isNull());
   EXPECT_EQ(window.focusWidget(), window.Edit1);
   EXPECT_FALSE(window.BitBtn3->isEnabled());
   EXPECT_TRUE(MenuEntry("&Drucken")->isEnabled());

@@ -1,0 +1,47 @@
+// The program run from the command line as a whole process, against a bare
+// Qt program that starts and exits on the offscreen platform, measured
+// alternately in the same run. The loan is the longest that is still
+// possible (100000 / 8 / 666.95: 98 years); the loan of 100 years is
+// refused as impossible before any output is made.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+void BM_CommandLineCsvVsBareQt(benchmark::State& state) {
+  QTemporaryDir folder;
+  const std::string settings = folder.filePath("lang.KRD").toStdString();
+  std::ofstream(settings, std::ios::binary)
+      << "KALVO-KREDIT\r\n[STAMMDATEN]\r\n3\r\n100000\r\n8\r\n666.95\r\n";
+  const std::vector<std::string> program = {KK_PROGRAM, "--csv",
+                                            folder.filePath("plan.csv").toStdString(), settings};
+  std::vector<double> programTimes, bareTimes, programCpu, bareCpu;
+  for (auto _ : state) {
+    const bool bareFirst = programTimes.size() % 2 == 0;
+    const ProbeRun first = RunProbe(bareFirst ? std::vector<std::string>{KK_START_PROBE_EXIT} : program);
+    const ProbeRun second = RunProbe(bareFirst ? program : std::vector<std::string>{KK_START_PROBE_EXIT});
+    const ProbeRun& programRun = bareFirst ? second : first;
+    const ProbeRun& bareRun = bareFirst ? first : second;
+    programTimes.push_back(programRun.seconds);
+    bareTimes.push_back(bareRun.seconds);
+    programCpu.push_back(programRun.cpuSeconds);
+    bareCpu.push_back(bareRun.cpuSeconds);
+    state.SetIterationTime(programRun.seconds);
+  }
+  state.counters["program_ms"] = Median(programTimes) * 1e3;
+  state.counters["bare_ms"] = Median(bareTimes) * 1e3;
+  state.counters["time_ratio"] = Median(programTimes) / Median(bareTimes);
+  state.counters["program_cpu_ms"] = Median(programCpu) * 1e3;
+  state.counters["bare_cpu_ms"] = Median(bareCpu) * 1e3;
+}
+
+BENCHMARK(BM_CommandLineCsvVsBareQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+}  // namespace

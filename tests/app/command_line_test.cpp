@@ -1,0 +1,157 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/file_outputs.h"
+#include "app/program.h"
+#include "app/string_grid.h"
+
+namespace app {
+namespace {
+
+using Mode = CommandLine::Mode;
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(CommandLine, ParsesOutputsSettingsFileAndMistakes) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Mode mode;
+    std::string settingsFile;
+    size_t outputs;
+  } cases[] = {
+      {{}, Mode::kWindow, "", 0},
+      {{"a.KRD"}, Mode::kWindow, "a.KRD", 0},
+      {{"--csv", "t.csv", "a.KRD"}, Mode::kFiles, "a.KRD", 1},
+      {{"a.KRD", "--pdf=b.pdf", "--txt", "b.txt", "--bxp", "b.BXP", "--csv", "b.csv"},
+       Mode::kFiles, "a.KRD", 4},
+      {{"--csv", "t.csv", "--", "-a.KRD"}, Mode::kFiles, "-a.KRD", 1},
+      {{"--csv", "a.csv", "--help"}, Mode::kHelp, "", 0},
+      {{"--version"}, Mode::kVersion, "", 0},
+      {{"--csv"}, Mode::kUsageError, "", 0},           // no output file
+      {{"--csv", "t.csv"}, Mode::kUsageError, "", 0},  // no settings file
+      {{"--csv", "a", "--csv", "b", "a.KRD"}, Mode::kUsageError, "", 0},
+      {{"--xls", "t.xls", "a.KRD"}, Mode::kUsageError, "", 0},
+      {{"a.KRD", "b.KRD"}, Mode::kUsageError, "", 0},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    const std::string call = ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(line.mode, c.mode) << call;
+    EXPECT_EQ(line.settingsFile, c.settingsFile) << call;
+    EXPECT_EQ(line.outputs.size(), c.outputs) << call;
+    EXPECT_EQ(line.error.empty(), c.mode != Mode::kUsageError) << call;
+  }
+}
+
+class FileOutputTest : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) { return folder.filePath(name.c_str()).toStdString(); }
+
+  std::string SettingsFile(const std::string& name, const std::string& amount,
+                           const std::string& rate, const std::string& payment) {
+    std::ofstream(Path(name), std::ios::binary)
+        << "KALVO-KREDIT\r\n[STAMMDATEN]\r\n3\r\n" << amount << "\r\n" << rate << "\r\n" << payment << "\r\n";
+    return Path(name);
+  }
+
+  int Run(const std::vector<std::string>& arguments) {
+    errors.str("");
+    const CommandLine line = ParseCommandLine(arguments);
+    EXPECT_EQ(line.mode, Mode::kFiles);
+    return RunWithoutWindow(line, errors);
+  }
+
+  QTemporaryDir folder;
+  std::ostringstream errors;
+};
+
+TEST_F(FileOutputTest, CsvHoldsTheTableTheWindowShows) {
+  const std::string settings = SettingsFile("haus.KRD", "100000", "8", "1000");
+  const std::string csv = Path("plan.csv");
+  ASSERT_EQ(Run({"--csv", csv, settings}), kExitOk) << errors.str();
+  EXPECT_EQ(errors.str(), "");
+
+  Program program;
+  TKredit_Rechner& window = program.Kredit_Rechner;
+  window.show();
+  window.OpenSettingsFile(settings);
+  window.BitBtn1Click();
+  std::string shown;
+  for (int row = 0; row < window.StringGrid1->RowCount(); ++row) {
+    shown += window.Cell(0, row) + ";" + window.Cell(1, row) + ";" + window.Cell(2, row) + ";" +
+             window.Cell(3, row) + "\n";
+  }
+  const std::string written = ReadFile(csv);
+  EXPECT_EQ(written, shown);
+  EXPECT_TRUE(written.starts_with("Jahre;Kredit;Tilgung;Zinsen\n1;100000.00;4149.98;7850.02\n"));
+  EXPECT_TRUE(written.ends_with("\n14;9026.54;9026.54;299.27\n"));
+}
+
+TEST_F(FileOutputTest, BadInputAndUnwritableOutputsWriteNothing) {
+  std::ofstream(Path("fremd.KRD")) << "Einkaufsliste\r\nBrot\r\n";
+  std::ofstream(Path("leer.KRD")) << "KALVO-KREDIT\r\n";
+  struct Case {
+    std::string settings;
+    std::string output;  // --csv unless it starts with "--"
+    int exitCode;
+    std::string named;   // the file the message names
+  } cases[] = {
+      {Path("fehlt.KRD"), "a.csv", kExitBadInput, "fehlt.KRD"},
+      {Path("fremd.KRD"), "a.csv", kExitBadInput, "fremd.KRD"},
+      {Path("leer.KRD"), "a.csv", kExitBadInput, "leer.KRD"},
+      {SettingsFile("riesig.KRD", "1e39", "8", "1000"), "a.csv", kExitBadInput, "riesig.KRD"},
+      {SettingsFile("wachsend.KRD", "100000", "8", "600"), "a.csv", kExitBadInput, "wachsend.KRD"},
+      {SettingsFile("gut.KRD", "100000", "8", "1000"), "fehlt/a.csv", kExitCannotWrite, "a.csv"},
+      {Path("gut.KRD"), "--pdf", kExitUnavailable, "a.pdf"},
+  };
+  for (const Case& c : cases) {
+    const bool report = c.output.starts_with("--");
+    const std::string output = Path(report ? "a.pdf" : c.output);
+    EXPECT_EQ(Run({report ? c.output : "--csv", output, c.settings}), c.exitCode) << c.settings;
+    EXPECT_NE(errors.str().find(c.named), std::string::npos) << errors.str();
+    EXPECT_FALSE(std::filesystem::exists(output)) << output;
+  }
+}
+
+TEST_F(FileOutputTest, ImpossibleLoanSaysSo) {
+  const std::string settings = SettingsFile("wachsend.KRD", "100000", "8", "600");
+  EXPECT_EQ(Run({"--csv", Path("a.csv"), settings}), kExitBadInput);
+  EXPECT_NE(errors.str().find("Kredit nicht möglich!"), std::string::npos) << errors.str();
+}
+
+// The program itself, started as a script would: no display at all.
+TEST_F(FileOutputTest, ProgramWritesWithoutDisplay) {
+  const std::string settings = SettingsFile("haus.KRD", "100000", "8", "1000");
+  const std::string csv = Path("plan.csv");
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QT_QPA_PLATFORM");
+  program.setProcessEnvironment(environment);
+  program.start(KK_PROGRAM, {"--csv", QString::fromStdString(csv), QString::fromStdString(settings)});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
+  EXPECT_EQ(program.readAllStandardError(), "");
+  EXPECT_EQ(ReadFile(csv).substr(0, 28), "Jahre;Kredit;Tilgung;Zinsen\n");
+
+  program.start(KK_PROGRAM, {"--csv"});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), kExitUsage);
+}
+
+}  // namespace
+}  // namespace app
