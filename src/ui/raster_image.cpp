@@ -144,7 +144,7 @@ void RasterImage::CopySpansAt(std::span<const RowSpan> spans, Point offset, cons
 }
 
 void RasterImage::FillPolygon(std::span<const Point> points, FillRule rule, uint32_t color, Op op) {
-  scanner_.Scan(points, rule, clip_.Top(), clip_.Bottom(), spans_);
+  scanner_.Scan(points, rule, {0, clip_.Top(), width_, clip_.Bottom()}, spans_);
   FillSpans(spans_, color, op);
 }
 

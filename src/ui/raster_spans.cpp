@@ -1,6 +1,7 @@
 #include "ui/raster_spans.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "base/rounding.h"
@@ -13,13 +14,26 @@ namespace ui {
 // is kept in 16.16 fixed point with the slope truncated, the painter's way,
 // so that both agree where a pixel centre lies (almost) on an edge; the
 // first pixel right of the edge is floor(X + 1/2).
-void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top, int bottom,
+//
+// The active edges stay sorted by their crossing from row to row. Crossings
+// move little between rows, so an insertion sort costs a step per edge plus
+// one per pair of edges that cross between the two rows; as two straight
+// edges cross at most once, a polygon's rows together pay for each pair at
+// most once (their crossings are exact linear functions of the row).
+// The spans do not depend on the order of equal crossings: a span is only
+// written between two different crossings, by the winding summed over all
+// crossings left of it.
+void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, const Rect& area,
                           std::vector<RowSpan>& out) {
   out.clear();
   edges_.clear();
+  if (area.IsEmpty()) {
+    return;
+  }
   const size_t n = points.size();
-  int first = bottom;
-  int last = top;
+  int first = area.bottom;
+  int last = area.top;
+  int64_t crossings = 0;  // of edges with the area's rows
   for (size_t i = 0; i < n; ++i) {
     Point a = points[i];
     Point b = points[(i + 1) % n];
@@ -35,61 +49,161 @@ void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top,
                       slope, winding});
     first = std::min(first, a.y);
     last = std::max(last, b.y);
+    crossings += std::max(0, std::min(b.y, area.bottom) - std::max(a.y, area.top));
   }
-  first = std::max(first, top);
-  last = std::min(last, bottom);
+  first = std::max(first, area.top);
+  last = std::min(last, area.bottom);
   if (first >= last) {
     return;
   }
   std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+  // Many edges to a row: counting crossings per pixel beats keeping them
+  // in order.
+  const int64_t rows = last - first;
+  if (crossings * kPixelsPerCountedCrossing > rows * area.Width()) {
+    ScanByCounting(rule, area, first, last, out);
+    return;
+  }
+  ScanBySorting(rule, area, first, last, out);
+}
+
+void PolygonScanner::ScanBySorting(FillRule rule, const Rect& area, int first, int last,
+                                   std::vector<RowSpan>& out) {
   active_.clear();
   size_t next = 0;
   int activeEnd = last;  // no active edge ends above this row
   for (int y = first; y < last; ++y) {
-    while (next < edges_.size() && edges_[next].y0 <= y) {
-      activeEnd = std::min(activeEnd, edges_[next].y1);
-      active_.push_back(&edges_[next++]);
-    }
     if (y >= activeEnd) {
-      std::erase_if(active_, [y](const Edge* e) { return e->y1 <= y; });
+      std::erase_if(active_, [y](const Edge& e) { return e.y1 <= y; });
       activeEnd = last;
-      for (const Edge* e : active_) {
-        activeEnd = std::min(activeEnd, e->y1);
+      for (const Edge& e : active_) {
+        activeEnd = std::min(activeEnd, e.y1);
       }
+    }
+    if (y > first) {
+      for (Edge& e : active_) {
+        e.x += e.slope;
+      }
+      SortActive();
+    }
+    if (next < edges_.size() && edges_[next].y0 <= y) {
+      activeEnd = std::min(activeEnd, AddStartingEdges(y, next));
     }
     if (active_.size() == 2) {
       // The common row of a simple figure: one span between two edges,
       // inside by either rule.
-      const int a = CrossingX(*active_[0], y);
-      const int b = CrossingX(*active_[1], y);
-      if (a != b) {
-        out.push_back({y, std::min(a, b), std::max(a, b)});
+      const int a = std::max(PixelOf(active_[0]), area.left);
+      const int b = std::min(PixelOf(active_[1]), area.right);
+      if (a < b) {
+        out.push_back({y, a, b});
       }
       continue;
     }
-    crossings_.resize(active_.size());
-    for (size_t i = 0; i < active_.size(); ++i) {
-      const Edge& e = *active_[i];
-      crossings_[i] = {CrossingX(e, y), e.winding};
-    }
-    // Few crossings per row: insertion sort.
-    for (size_t i = 1; i < crossings_.size(); ++i) {
-      for (size_t j = i; j > 0 && crossings_[j].x < crossings_[j - 1].x; --j) {
-        std::swap(crossings_[j], crossings_[j - 1]);
-      }
-    }
     int winding = 0;
-    for (size_t i = 0; i + 1 < crossings_.size(); ++i) {
-      winding += rule == FillRule::Alternate ? 1 : crossings_[i].winding;
+    for (size_t i = 0; i + 1 < active_.size(); ++i) {
+      winding += rule == FillRule::Alternate ? 1 : active_[i].winding;
       const bool inside = rule == FillRule::Alternate ? (winding & 1) != 0 : winding != 0;
-      if (inside && crossings_[i].x < crossings_[i + 1].x) {
-        if (!out.empty() && out.back().y == y && out.back().right == crossings_[i].x) {
-          out.back().right = crossings_[i + 1].x;  // winding spans that touch
+      const int left = std::max(PixelOf(active_[i]), area.left);
+      const int right = std::min(PixelOf(active_[i + 1]), area.right);
+      if (inside && left < right) {
+        if (!out.empty() && out.back().y == y && out.back().right == left) {
+          out.back().right = right;  // winding spans that touch
         } else {
-          out.push_back({y, crossings_[i].x, crossings_[i + 1].x});
+          out.push_back({y, left, right});
         }
       }
     }
+  }
+}
+
+// Each row's crossings are counted at their pixel (those left of the area at
+// its left edge, those right of it not at all); a row's spans are then the
+// runs of pixels inside by the running count. Rows are done in bands, so the
+// counts stay small whatever the area.
+void PolygonScanner::ScanByCounting(FillRule rule, const Rect& area, int first, int last,
+                                    std::vector<RowSpan>& out) {
+  const int width = area.Width();
+  const int bandRows = std::max(1, kCountedBandCells / width);
+  active_.clear();
+  size_t next = 0;
+  for (int bandTop = first; bandTop < last; bandTop += bandRows) {
+    const int bandBottom = std::min(last, bandTop + bandRows);
+    std::erase_if(active_, [bandTop](const Edge& e) { return e.y1 <= bandTop; });
+    while (next < edges_.size() && edges_[next].y0 < bandBottom) {
+      if (edges_[next].y1 > bandTop) {
+        active_.push_back(edges_[next]);
+      }
+      ++next;
+    }
+    counts_.assign(static_cast<size_t>(bandBottom - bandTop) * width, 0);
+    for (const Edge& e : active_) {
+      const int y0 = std::max(e.y0, bandTop);
+      const int y1 = std::min(e.y1, bandBottom);
+      const int step = rule == FillRule::Alternate ? 1 : e.winding;
+      int64_t x = e.x + (y0 - e.y0) * e.slope;
+      int32_t* row = counts_.data() + static_cast<ptrdiff_t>(y0 - bandTop) * width - area.left;
+      for (int y = y0; y < y1; ++y, x += e.slope, row += width) {
+        const int pixel = static_cast<int>(x >> 16);
+        if (pixel < area.right) {
+          row[std::max(pixel, area.left)] += step;
+        }
+      }
+    }
+    for (int y = bandTop; y < bandBottom; ++y) {
+      const int32_t* row = counts_.data() + static_cast<ptrdiff_t>(y - bandTop) * width;
+      int winding = 0;
+      int start = 0;
+      bool wasInside = false;
+      for (int i = 0; i < width; ++i) {
+        winding += row[i];
+        const bool inside = rule == FillRule::Alternate ? (winding & 1) != 0 : winding != 0;
+        if (inside != wasInside) {
+          if (inside) {
+            start = i;
+          } else {
+            out.push_back({y, area.left + start, area.left + i});
+          }
+          wasInside = inside;
+        }
+      }
+      if (wasInside) {
+        out.push_back({y, area.left + start, area.right});
+      }
+    }
+  }
+}
+
+// Brings the edges starting on or above row y (from edges_[next] on, in row
+// order) to their crossing with row y and merges them into the active list;
+// those that end above it (above the first row scanned) are passed over.
+// Returns the first row where one of them has ended.
+int PolygonScanner::AddStartingEdges(int y, size_t& next) {
+  const size_t oldCount = active_.size();
+  int end = INT_MAX;
+  while (next < edges_.size() && edges_[next].y0 <= y) {
+    Edge e = edges_[next++];
+    if (e.y1 <= y) {
+      continue;
+    }
+    e.x += (y - e.y0) * e.slope;
+    end = std::min(end, e.y1);
+    active_.push_back(e);
+  }
+  const auto byCrossing = [](const Edge& a, const Edge& b) { return a.x < b.x; };
+  const auto middle = active_.begin() + static_cast<ptrdiff_t>(oldCount);
+  std::sort(middle, active_.end(), byCrossing);
+  std::inplace_merge(active_.begin(), middle, active_.end(), byCrossing);
+  return end;
+}
+
+void PolygonScanner::SortActive() {
+  for (size_t i = 1; i < active_.size(); ++i) {
+    const Edge e = active_[i];
+    size_t j = i;
+    for (; j > 0 && e.x < active_[j - 1].x; --j) {
+      active_[j] = active_[j - 1];
+    }
+    active_[j] = e;
   }
 }
 
@@ -282,7 +396,7 @@ void ClipSpans::IntersectRect(const Rect& rect) {
 }
 
 void ClipSpans::IntersectPolygon(std::span<const Point> points) {
-  scanner_.Scan(points, FillRule::Alternate, top_, bottom_, scratch_);
+  scanner_.Scan(points, FillRule::Alternate, {0, top_, width_, bottom_}, scratch_);
   Narrow(scratch_);
 }
 
@@ -305,13 +419,21 @@ void ClipSpans::Narrow(const std::vector<RowSpan>& shape) {
     while (rowEnd < shape.size() && shape[rowEnd].y == y) {
       ++rowEnd;
     }
-    for (const RowSpan& s : Row(y)) {
-      for (size_t j = k; j < rowEnd; ++j) {
-        const int left = std::max(s.left, shape[j].left);
-        const int right = std::min(s.right, shape[j].right);
-        if (left < right) {
-          spans.push_back({y, left, right});
-        }
+    // Both rows are sorted and disjoint: one walk along them, moving on
+    // from whichever span ends first.
+    const std::span<const RowSpan> region = Row(y);
+    size_t i = 0;
+    size_t j = k;
+    while (i < region.size() && j < rowEnd) {
+      const int left = std::max(region[i].left, shape[j].left);
+      const int right = std::min(region[i].right, shape[j].right);
+      if (left < right) {
+        spans.push_back({y, left, right});
+      }
+      if (region[i].right < shape[j].right) {
+        ++i;
+      } else {
+        ++j;
       }
     }
     k = rowEnd;
