@@ -179,24 +179,18 @@ void TCustomSeries::FindVisibleRange() {
   LastVisible = last;
 }
 
-std::vector<ui::Point> TCustomSeries::ScreenClipPolygon(const ui::Rect& clipBase) const {
+TCustomSeries::ClipBox TCustomSeries::ClipBoxOf(const ui::Rect& clipBase) const {
   const TCustomAxisPanel& chart = *ParentChart();
-  const int l = clipBase.left;
-  const int t = clipBase.top;
-  const int r = clipBase.right;
-  const int b = clipBase.bottom;
-  const int dx = chart.Depth3DX;
-  const int dy = chart.Depth3DY;
+  return {clipBase.left, clipBase.top, clipBase.right, clipBase.bottom, chart.Depth3DX, chart.Depth3DY};
+}
+
+std::vector<ui::Point> TCustomSeries::ScreenClipPolygon(const ui::Rect& clipBase) const {
+  const auto [l, t, r, b, dx, dy] = ClipBoxOf(clipBase);
   return {{l + 1, b - 1}, {l + 1, t}, {l + dx, t - dy + 1}, {r + dx, t - dy + 1}, {r + dx, b - dy + 1}, {r, b}};
 }
 
 std::array<ui::Rect, 3> TCustomSeries::ClipFaces(const ui::Rect& clipBase) const {
-  const int l = clipBase.left;
-  const int t = clipBase.top;
-  const int r = clipBase.right;
-  const int b = clipBase.bottom;
-  const int dx = ParentChart()->Depth3DX;
-  const int dy = ParentChart()->Depth3DY;
+  const auto [l, t, r, b, dx, dy] = ClipBoxOf(clipBase);
   return {{{l + dx, t - dy + 1, r, b - 1}, {l + 1, t, r, b - 1}, {l + dx, t - dy + 1, r + dx, b - dy + 1}}};
 }
 
@@ -235,12 +229,7 @@ void TCustomSeries::ClipFor(std::span<const ui::Point> figure, int penWidth) {
 
 void TCustomSeries::SetClipRegion(const ui::Rect& clipBase) {
   TCustomAxisPanel& chart = *ParentChart();
-  const int l = clipBase.left;
-  const int t = clipBase.top;
-  const int r = clipBase.right;
-  const int b = clipBase.bottom;
-  const int dx = chart.Depth3DX;
-  const int dy = chart.Depth3DY;
+  const auto [l, t, r, b, dx, dy] = ClipBoxOf(clipBase);
   if (chart.IsPrinting() || chart.IsRecording()) {
     chart.ClipToRect({l, t - dy, r + dx, b});
   } else if (chart.View3D()) {

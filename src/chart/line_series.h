@@ -102,6 +102,17 @@ class TCustomSeries : public TChartSeries {
   // Inside the convex polygon and at least `margin` pixels from each edge.
   static bool InsideConvex(std::span<const ConvexEdge> edges, ui::Point p, int margin);
 
+  // The clip base's edges and the chart's 3D depth, which every clip shape
+  // of the series is made of.
+  struct ClipBox {
+    int l;
+    int t;
+    int r;
+    int b;
+    int dx;
+    int dy;
+  };
+  ClipBox ClipBoxOf(const ui::Rect& clipBase) const;
   void SetClipRegion(const ui::Rect& clipBase);
   std::vector<ui::Point> ScreenClipPolygon(const ui::Rect& clipBase) const;
   // Within ScreenClipPolygon: the band from the back's top to the front's

@@ -9,12 +9,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kDash[] = {18, 6};
-constexpr int kDot[] = {3, 3};
-constexpr int kDashDot[] = {9, 6, 3, 6};
-constexpr int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
-
-// Every pattern fits the bits of a DashMask.
+// Every pen's dash pattern fits the bits of a DashMask.
 constexpr bool FitsMask(std::span<const int> dashes) {
   int period = 0;
   for (const int length : dashes) {
@@ -22,28 +17,14 @@ constexpr bool FitsMask(std::span<const int> dashes) {
   }
   return period < 32;
 }
-static_assert(FitsMask(kDash) && FitsMask(kDot) && FitsMask(kDashDot) && FitsMask(kDashDotDot));
+static_assert(FitsMask(PenDashes(PenStyle::Dash)) && FitsMask(PenDashes(PenStyle::Dot)) &&
+              FitsMask(PenDashes(PenStyle::DashDot)) && FitsMask(PenDashes(PenStyle::DashDotDot)));
 
 constexpr uint32_t kRgbMask = 0x00FFFFFF;
 // Spans at least this long are copied from a row of their colour.
 constexpr int kCopiedRun = 24;
 
 }  // namespace
-
-std::span<const int> PenDashes(PenStyle style) {
-  switch (style) {
-    case PenStyle::Dash:
-      return kDash;
-    case PenStyle::Dot:
-      return kDot;
-    case PenStyle::DashDot:
-      return kDashDot;
-    case PenStyle::DashDotDot:
-      return kDashDotDot;
-    default:
-      return {};
-  }
-}
 
 bool RasterImage::Supports(const QImage& image) {
   const QImage::Format format = image.format();
@@ -130,7 +111,7 @@ void RasterImage::CopySpansAt(std::span<const RowSpan> spans, Point offset, cons
   if (moved.IsEmpty() || moved.bottom <= clip_.Top() || moved.top >= clip_.Bottom()) {
     return;
   }
-  if (!clip_.CoversRect({moved.left, moved.top, moved.right - 1, moved.bottom - 1})) {
+  if (!clip_.CoversRect(moved)) {
     for (const RowSpan& s : spans) {
       Span(s.y + offset.y, s.left + offset.x, s.right + offset.x, color, Op::Copy);
     }
@@ -230,10 +211,8 @@ void RasterImage::Run(const LineRun& run, uint32_t color, Op op, const DashMask&
   bool testClip = true;
   if (clip_.IsRect()) {
     // A run wholly inside a rectangular clip needs no test per pixel.
-    const Point first = run.Pixel(0);
-    const Point last = run.Pixel(run.count - 1);
-    testClip = !clip_.CoversRect({std::min(first.x, last.x), std::min(first.y, last.y),
-                                  std::max(first.x, last.x), std::max(first.y, last.y)});
+    const Point ends[] = {run.Pixel(0), run.Pixel(run.count - 1)};
+    testClip = !clip_.CoversRect(Rect::BoundsOf(ends));
   }
   if (testClip) {
     if (dashes.Solid()) {

@@ -221,6 +221,19 @@ enum Direction : int {
   kHorizontalMask = 12,
 };
 
+// Line positions are kept in two fixed-point forms, as the painter keeps
+// them: ends in 26.6 (64 steps to a pixel), the minor position and its step
+// per pixel in 16.16.
+constexpr int kFraction26 = 6;
+constexpr int64_t kOne26 = int64_t{1} << kFraction26;
+constexpr int64_t kHalf26 = kOne26 / 2;
+constexpr int kFraction16 = 16;
+constexpr int64_t kOne16 = int64_t{1} << kFraction16;
+constexpr int64_t k26To16 = int64_t{1} << (kFraction16 - kFraction26);
+// A line whose minor position moves less than a quarter pixel per pixel
+// counts as along an axis when two lines meet.
+constexpr int64_t kAxisAlignedStep = kOne16 / 4;
+
 // One line set up along its major axis u (x or y) with minor axis v, the
 // ends ordered so that u grows; coordinates in 26.6, v in 16.16. The caps
 // (which only a line turning back gets) are in that order too.
@@ -242,32 +255,34 @@ int DirectionOf(bool yMajor, bool swapped) {
 // Inlined: it runs for every line of every figure.
 [[gnu::always_inline]] inline Setup SetUp(Point from, Point to, bool yMajor, bool capBegin, bool capEnd) {
   Setup s{};
-  int64_t u1 = 64 * static_cast<int64_t>(yMajor ? from.y : from.x);
-  int64_t v1 = 64 * static_cast<int64_t>(yMajor ? from.x : from.y);
-  int64_t u2 = 64 * static_cast<int64_t>(yMajor ? to.y : to.x);
-  int64_t v2 = 64 * static_cast<int64_t>(yMajor ? to.x : to.y);
+  int64_t u1 = kOne26 * (yMajor ? from.y : from.x);
+  int64_t v1 = kOne26 * (yMajor ? from.x : from.y);
+  int64_t u2 = kOne26 * (yMajor ? to.y : to.x);
+  int64_t v2 = kOne26 * (yMajor ? to.x : to.y);
   s.swapped = u1 > u2;
   if (s.swapped) {
     std::swap(u1, u2);
     std::swap(v1, v2);
   }
-  s.vStep = u2 == u1 ? 0 : (v2 - v1) * 65536 / (u2 - u1);
-  s.v = v1 * 1024;
+  s.vStep = u2 == u1 ? 0 : (v2 - v1) * kOne16 / (u2 - u1);
+  s.v = v1 * k26To16;
+  // A cap reaches half a pixel beyond the end.
   if (capBegin) {
-    u1 -= 32;
+    u1 -= kHalf26;
     s.v -= s.vStep >> 1;
   }
   if (capEnd) {
-    u2 += 32;
+    u2 += kHalf26;
   }
+  // The pixels whose centres the line passes, along the major axis.
   s.start = u1;
-  s.u = (u1 + 32) >> 6;
-  s.uEnd = (u2 + 32) >> 6;
+  s.u = (u1 + kHalf26) >> kFraction26;
+  s.uEnd = (u2 + kHalf26) >> kFraction26;
   return s;
 }
 
 Point ToPoint(bool yMajor, int64_t u, int64_t vFixed) {
-  const int v = static_cast<int>(vFixed >> 16);
+  const int v = static_cast<int>(vFixed >> kFraction16);
   return yMajor ? Point{v, static_cast<int>(u)} : Point{static_cast<int>(u), v};
 }
 
@@ -286,19 +301,21 @@ void LineTracer::BeginClosed(Point closingFrom, Point start) {
   if (s.u == s.uEnd) {
     return;
   }
-  s.v += ((s.vStep > 0 ? 32 : 0) * s.vStep) >> 6;
+  s.v += ((s.vStep > 0 ? kHalf26 : 0) * s.vStep) >> kFraction26;
   hasLast_ = true;
   lastPixel_ = s.swapped ? ToPoint(yMajor, s.u, s.v)
                          : ToPoint(yMajor, s.uEnd - 1, s.v + (s.uEnd - s.u - 1) * s.vStep);
   lastDirection_ = DirectionOf(yMajor, s.swapped);
-  lastAxisAligned_ = std::abs(s.vStep) < (1 << 14);
+  lastAxisAligned_ = std::abs(s.vStep) < kAxisAlignedStep;
 }
 
 void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
   const bool yMajor = IsYMajor(from, to);
   const bool swapped = yMajor ? to.y < from.y : to.x < from.x;
   const int direction = DirectionOf(yMajor, swapped);
-  // Turning back along the same axis widens the line by its cap.
+  // Turning back along the same axis gives the line a cap at the turn; the
+  // cap's pixel is left out where it would lie past the last pixel of the
+  // line before.
   const bool turnsBack = (lastDirection_ ^ (yMajor ? kVerticalMask : kHorizontalMask)) == direction;
   Setup s = SetUp(from, to, yMajor, turnsBack && !swapped, turnsBack && swapped);
   const bool capBegin = turnsBack && !swapped;
@@ -309,20 +326,26 @@ void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
   if (s.u == s.uEnd) {
     return;
   }
-  const int64_t round = s.vStep > 0 ? 32 : 0;
-  s.v += ((s.u * 64) + round - s.start) * s.vStep >> 6;
+  // The minor position at the first pixel: the line's position half a
+  // pixel on when it rises along the major axis, at the pixel when it falls.
+  const int64_t round = s.vStep > 0 ? kHalf26 : 0;
+  s.v += ((s.u * kOne26) + round - s.start) * s.vStep >> kFraction26;
   Point first = ToPoint(yMajor, s.u, s.v);
   Point last = ToPoint(yMajor, s.uEnd - 1, s.v + (s.uEnd - s.u - 1) * s.vStep);
   if (swapped) {
     std::swap(first, last);
   }
-  const bool axisAligned = std::abs(s.vStep) < (1 << 14);
+  const bool axisAligned = std::abs(s.vStep) < kAxisAlignedStep;
+  // Where this line meets the one before (a line traced from its far end,
+  // `swapped`, meets it with its last pixel, so the joins act there):
   if (hasLast_) {
     const int dx = std::abs(lastPixel_.x - first.x);
     const int dy = std::abs(lastPixel_.y - first.y);
     const int dMajor = yMajor ? dy : dx;
     const int dMinor = yMajor ? dx : dy;
     if (first == lastPixel_) {
+      // - it starts on the pixel the line before ended on: that pixel is
+      //   drawn once, by the line before;
       if (swapped) {
         --s.uEnd;
       } else {
@@ -331,6 +354,9 @@ void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
       }
     } else if (lastDirection_ != direction &&
                ((axisAligned && lastAxisAligned_ && dx != 0 && dy != 0) || dx > 1 || dy > 1)) {
+      // - it turns, and a gap lies between the two (a diagonal step between
+      //   two lines along axes, or more than a pixel): it takes one more
+      //   pixel towards the line before;
       if (swapped) {
         ++s.uEnd;
       } else {
@@ -338,9 +364,13 @@ void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
         s.v -= s.vStep;
       }
     } else if (lastDirection_ == direction && dMinor <= 1 && dMajor > 1) {
+      // - it runs on the same way with a gap along the major axis (more
+      //   than a pixel on from where the line before ended, at most one
+      //   aside): it moves half a step along its minor axis, so the two
+      //   read as one line.
       s.v += s.vStep >> 1;
       const int64_t v = swapped ? s.v : s.v + (s.uEnd - s.u - 1) * s.vStep;
-      (yMajor ? last.x : last.y) = static_cast<int>(v >> 16);
+      (yMajor ? last.x : last.y) = static_cast<int>(v >> kFraction16);
     }
   }
   lastDirection_ = direction;

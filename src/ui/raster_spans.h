@@ -135,11 +135,9 @@ class ClipSpans {
     }
     return SpansContain(x, y);
   }
-  // Whether the region holds every pixel of the rectangle (right and bottom
-  // included); false may also mean the region is not a rectangle.
-  bool CoversRect(const Rect& r) const {
-    return isRect_ && r.left >= left_ && r.right < right_ && r.top >= top_ && r.bottom < bottom_;
-  }
+  // Whether the region holds every pixel of the rectangle; false may also
+  // mean the region is not a rectangle.
+  bool CoversRect(const Rect& r) const { return isRect_ && Rect{left_, top_, right_, bottom_}.Contains(r); }
 
  private:
   bool SpansContain(int x, int y) const;
