@@ -125,6 +125,14 @@ void RasterImage::CopySpansAt(std::span<const RowSpan> spans, Point offset, cons
 }
 
 void RasterImage::FillPolygon(std::span<const Point> points, FillRule rule, uint32_t color, Op op) {
+  if (clip_.IsRect()) {
+    // The scan keeps to a rectangular clip itself.
+    scanner_.Scan(points, rule, {clip_.Left(), clip_.Top(), clip_.Right(), clip_.Bottom()}, spans_);
+    for (const RowSpan& s : spans_) {
+      RowPart(bits_ + static_cast<ptrdiff_t>(s.y) * stride_, s.left, s.right, color, op);
+    }
+    return;
+  }
   scanner_.Scan(points, rule, {0, clip_.Top(), width_, clip_.Bottom()}, spans_);
   FillSpans(spans_, color, op);
 }
@@ -211,8 +219,10 @@ void RasterImage::Run(const LineRun& run, uint32_t color, Op op, const DashMask&
   bool testClip = true;
   if (clip_.IsRect()) {
     // A run wholly inside a rectangular clip needs no test per pixel.
-    const Point ends[] = {run.Pixel(0), run.Pixel(run.count - 1)};
-    testClip = !clip_.CoversRect(Rect::BoundsOf(ends));
+    const Point first = run.Pixel(0);
+    const Point last = run.Pixel(run.count - 1);
+    testClip = !clip_.CoversRect({std::min(first.x, last.x), std::min(first.y, last.y),
+                                  std::max(first.x, last.x) + 1, std::max(first.y, last.y) + 1});
   }
   if (testClip) {
     if (dashes.Solid()) {

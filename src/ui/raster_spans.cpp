@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/rounding.h"
 
@@ -22,96 +23,119 @@ namespace ui {
 // most once (their crossings are exact linear functions of the row).
 // The spans do not depend on the order of equal crossings: a span is only
 // written between two different crossings, by the winding summed over all
-// crossings left of it.
-void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, const Rect& area,
-                          std::vector<RowSpan>& out) {
-  out.clear();
-  edges_.clear();
-  if (area.IsEmpty()) {
-    return;
+// crossings left of it. Where the rows hold so many crossings that even
+// this costs more than a pass along every row, crossings are counted per
+// pixel instead (ScanByCounting).
+
+// Whether the rows hold so many edge crossings that counting them per
+// pixel beats keeping them in order (asked only where they might: with
+// every edge crossing every row).
+bool PolygonScanner::ManyCrossings(const Rect& area, int first, int last) const {
+  const int64_t pixels = static_cast<int64_t>(last - first) * area.Width();
+  int64_t crossings = 0;
+  for (const Edge& e : edges_) {
+    crossings += std::max(0, std::min(e.y1, last) - std::max(e.y0, first));
   }
-  const size_t n = points.size();
-  int first = area.bottom;
-  int last = area.top;
-  int64_t crossings = 0;  // of edges with the area's rows
-  for (size_t i = 0; i < n; ++i) {
-    Point a = points[i];
-    Point b = points[(i + 1) % n];
-    if (a.y == b.y) {
-      continue;
-    }
-    const int winding = a.y < b.y ? 1 : -1;
-    if (winding < 0) {
-      std::swap(a, b);
-    }
-    const int64_t slope = base::TruncToward0(static_cast<double>(b.x - a.x) / (b.y - a.y) * 65536.0);
-    edges_.push_back({a.y, b.y, static_cast<int64_t>(a.x) * 65536 + 32768 + ((slope * 32768) >> 16),
-                      slope, winding});
-    first = std::min(first, a.y);
-    last = std::max(last, b.y);
-    crossings += std::max(0, std::min(b.y, area.bottom) - std::max(a.y, area.top));
-  }
-  first = std::max(first, area.top);
-  last = std::min(last, area.bottom);
-  if (first >= last) {
-    return;
-  }
-  std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-  // Many edges to a row: counting crossings per pixel beats keeping them
-  // in order.
-  const int64_t rows = last - first;
-  if (crossings * kPixelsPerCountedCrossing > rows * area.Width()) {
-    ScanByCounting(rule, area, first, last, out);
-    return;
-  }
-  ScanBySorting(rule, area, first, last, out);
+  return crossings * kPixelsPerCountedCrossing > pixels;
 }
 
-void PolygonScanner::ScanBySorting(FillRule rule, const Rect& area, int first, int last,
-                                   std::vector<RowSpan>& out) {
+// Brings the edges starting on or above row y (from edges_[next] on, in row
+// order) to their crossing with row y and merges them into the active list;
+// those that end above it (above the first row scanned) are passed over.
+// Returns the first row where one of them has ended. Inlined: a figure's
+// every corner comes through here.
+[[gnu::always_inline]] inline int PolygonScanner::AddStartingEdges(int y, size_t& next) {
+  const size_t oldCount = active_.size();
+  int end = INT_MAX;
+  while (next < edges_.size() && edges_[next].y0 <= y) {
+    Edge& e = edges_[next++];
+    if (e.y1 <= y) {
+      continue;
+    }
+    e.x += (y - e.y0) * e.slope;
+    end = std::min(end, e.y1);
+    active_.push_back(&e);
+  }
+  if (active_.size() - oldCount > kInsertedEdges) {
+    MergeStartingEdges(oldCount);
+    return end;
+  }
+  // A figure's corner starts an edge or two: each moves to its place.
+  for (size_t i = oldCount; i < active_.size(); ++i) {
+    for (size_t j = i; j > 0 && active_[j]->x < active_[j - 1]->x; --j) {
+      std::swap(active_[j], active_[j - 1]);
+    }
+  }
+  return end;
+}
+
+[[gnu::noinline]] void PolygonScanner::MergeStartingEdges(size_t oldCount) {
+  const auto byCrossing = [](const Edge* a, const Edge* b) { return a->x < b->x; };
+  const auto middle = active_.begin() + static_cast<ptrdiff_t>(oldCount);
+  std::sort(middle, active_.end(), byCrossing);
+  merged_.clear();
+  std::merge(active_.begin(), middle, middle, active_.end(), std::back_inserter(merged_), byCrossing);
+  active_.swap(merged_);
+}
+
+// Inlined: most polygons are a figure's few corners, scanned this way.
+[[gnu::always_inline]] inline void PolygonScanner::ScanBySorting(FillRule rule, const Rect& area, int first,
+                                                                 int last, std::vector<RowSpan>& out) {
   active_.clear();
   size_t next = 0;
   int activeEnd = last;  // no active edge ends above this row
-  for (int y = first; y < last; ++y) {
+  // At the top of the loop the active edges hold their crossings with row y,
+  // in order; the rows up to `stop` keep the same edges.
+  for (int y = first; y < last;) {
     if (y >= activeEnd) {
-      std::erase_if(active_, [y](const Edge& e) { return e.y1 <= y; });
+      std::erase_if(active_, [y](const Edge* e) { return e->y1 <= y; });
       activeEnd = last;
-      for (const Edge& e : active_) {
-        activeEnd = std::min(activeEnd, e.y1);
+      for (const Edge* e : active_) {
+        activeEnd = std::min(activeEnd, e->y1);
       }
-    }
-    if (y > first) {
-      for (Edge& e : active_) {
-        e.x += e.slope;
-      }
-      SortActive();
     }
     if (next < edges_.size() && edges_[next].y0 <= y) {
       activeEnd = std::min(activeEnd, AddStartingEdges(y, next));
     }
+    const int stop = next < edges_.size() ? std::min(activeEnd, edges_[next].y0) : activeEnd;
     if (active_.size() == 2) {
-      // The common row of a simple figure: one span between two edges,
+      // The common rows of a simple figure: one span between two edges,
       // inside by either rule.
-      const int a = std::max(PixelOf(active_[0]), area.left);
-      const int b = std::min(PixelOf(active_[1]), area.right);
-      if (a < b) {
-        out.push_back({y, a, b});
+      Edge& e0 = *active_[0];
+      Edge& e1 = *active_[1];
+      const int areaLeft = area.left;
+      const int areaRight = area.right;
+      for (; y < stop; ++y, e0.x += e0.slope, e1.x += e1.slope) {
+        const int a = std::max(std::min(PixelOf(e0), PixelOf(e1)), areaLeft);
+        const int b = std::min(std::max(PixelOf(e0), PixelOf(e1)), areaRight);
+        if (a < b) {
+          out.push_back({y, a, b});
+        }
+      }
+      if (e1.x < e0.x) {
+        std::swap(active_[0], active_[1]);
       }
       continue;
     }
-    int winding = 0;
-    for (size_t i = 0; i + 1 < active_.size(); ++i) {
-      winding += rule == FillRule::Alternate ? 1 : active_[i].winding;
-      const bool inside = rule == FillRule::Alternate ? (winding & 1) != 0 : winding != 0;
-      const int left = std::max(PixelOf(active_[i]), area.left);
-      const int right = std::min(PixelOf(active_[i + 1]), area.right);
-      if (inside && left < right) {
-        if (!out.empty() && out.back().y == y && out.back().right == left) {
-          out.back().right = right;  // winding spans that touch
-        } else {
-          out.push_back({y, left, right});
+    for (; y < stop; ++y) {
+      int winding = 0;
+      for (size_t i = 0; i + 1 < active_.size(); ++i) {
+        winding += rule == FillRule::Alternate ? 1 : active_[i]->winding;
+        const bool inside = rule == FillRule::Alternate ? (winding & 1) != 0 : winding != 0;
+        const int left = std::max(PixelOf(*active_[i]), area.left);
+        const int right = std::min(PixelOf(*active_[i + 1]), area.right);
+        if (inside && left < right) {
+          if (!out.empty() && out.back().y == y && out.back().right == left) {
+            out.back().right = right;  // winding spans that touch
+          } else {
+            out.push_back({y, left, right});
+          }
         }
       }
+      for (Edge* e : active_) {
+        e->x += e->slope;
+      }
+      SortActive();
     }
   }
 }
@@ -128,15 +152,16 @@ void PolygonScanner::ScanByCounting(FillRule rule, const Rect& area, int first, 
   size_t next = 0;
   for (int bandTop = first; bandTop < last; bandTop += bandRows) {
     const int bandBottom = std::min(last, bandTop + bandRows);
-    std::erase_if(active_, [bandTop](const Edge& e) { return e.y1 <= bandTop; });
+    std::erase_if(active_, [bandTop](const Edge* e) { return e->y1 <= bandTop; });
     while (next < edges_.size() && edges_[next].y0 < bandBottom) {
       if (edges_[next].y1 > bandTop) {
-        active_.push_back(edges_[next]);
+        active_.push_back(&edges_[next]);
       }
       ++next;
     }
     counts_.assign(static_cast<size_t>(bandBottom - bandTop) * width, 0);
-    for (const Edge& e : active_) {
+    for (const Edge* edge : active_) {
+      const Edge& e = *edge;
       const int y0 = std::max(e.y0, bandTop);
       const int y1 = std::min(e.y1, bandBottom);
       const int step = rule == FillRule::Alternate ? 1 : e.winding;
@@ -173,34 +198,52 @@ void PolygonScanner::ScanByCounting(FillRule rule, const Rect& area, int first, 
   }
 }
 
-// Brings the edges starting on or above row y (from edges_[next] on, in row
-// order) to their crossing with row y and merges them into the active list;
-// those that end above it (above the first row scanned) are passed over.
-// Returns the first row where one of them has ended.
-int PolygonScanner::AddStartingEdges(int y, size_t& next) {
-  const size_t oldCount = active_.size();
-  int end = INT_MAX;
-  while (next < edges_.size() && edges_[next].y0 <= y) {
-    Edge e = edges_[next++];
-    if (e.y1 <= y) {
+void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, const Rect& area,
+                          std::vector<RowSpan>& out) {
+  out.clear();
+  edges_.clear();
+  if (area.IsEmpty()) {
+    return;
+  }
+  const size_t n = points.size();
+  int first = area.bottom;
+  int last = area.top;
+  for (size_t i = 0; i < n; ++i) {
+    Point a = points[i];
+    Point b = points[i + 1 < n ? i + 1 : 0];
+    if (a.y == b.y) {
       continue;
     }
-    e.x += (y - e.y0) * e.slope;
-    end = std::min(end, e.y1);
-    active_.push_back(e);
+    const int winding = a.y < b.y ? 1 : -1;
+    if (winding < 0) {
+      std::swap(a, b);
+    }
+    const int64_t slope = base::TruncToward0(static_cast<double>(b.x - a.x) / (b.y - a.y) * 65536.0);
+    edges_.push_back({a.y, b.y, static_cast<int64_t>(a.x) * 65536 + 32768 + ((slope * 32768) >> 16),
+                      slope, winding});
+    first = std::min(first, a.y);
+    last = std::max(last, b.y);
   }
-  const auto byCrossing = [](const Edge& a, const Edge& b) { return a.x < b.x; };
-  const auto middle = active_.begin() + static_cast<ptrdiff_t>(oldCount);
-  std::sort(middle, active_.end(), byCrossing);
-  std::inplace_merge(active_.begin(), middle, active_.end(), byCrossing);
-  return end;
+  first = std::max(first, area.top);
+  last = std::min(last, area.bottom);
+  if (first >= last) {
+    return;
+  }
+  std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+  if (static_cast<int64_t>(edges_.size()) * (last - first) * kPixelsPerCountedCrossing >
+          static_cast<int64_t>(last - first) * area.Width() &&
+      ManyCrossings(area, first, last)) {
+    ScanByCounting(rule, area, first, last, out);
+  } else {
+    ScanBySorting(rule, area, first, last, out);
+  }
 }
 
 void PolygonScanner::SortActive() {
   for (size_t i = 1; i < active_.size(); ++i) {
-    const Edge e = active_[i];
+    Edge* const e = active_[i];
     size_t j = i;
-    for (; j > 0 && e.x < active_[j - 1].x; --j) {
+    for (; j > 0 && e->x < active_[j - 1]->x; --j) {
       active_[j] = active_[j - 1];
     }
     active_[j] = e;

@@ -52,11 +52,17 @@ class PolygonScanner {
   static int PixelOf(const Edge& e) { return static_cast<int>(e.x >> 16); }
   void ScanBySorting(FillRule rule, const Rect& area, int first, int last, std::vector<RowSpan>& out);
   void ScanByCounting(FillRule rule, const Rect& area, int first, int last, std::vector<RowSpan>& out);
+  bool ManyCrossings(const Rect& area, int first, int last) const;
   int AddStartingEdges(int y, size_t& next);
+  void MergeStartingEdges(size_t oldCount);
   // Restores the active edges' order by crossing after a row's step.
   void SortActive();
   std::vector<Edge> edges_;
-  std::vector<Edge> active_;  // by crossing, when sorting
+  // Edges starting on one row up to this many are each put in place; more
+  // are sorted and merged.
+  static constexpr size_t kInsertedEdges = 8;
+  std::vector<Edge*> active_;  // by crossing, when sorting
+  std::vector<Edge*> merged_;
   std::vector<int32_t> counts_;
 };
 
@@ -135,9 +141,11 @@ class ClipSpans {
     }
     return SpansContain(x, y);
   }
-  // Whether the region holds every pixel of the rectangle; false may also
-  // mean the region is not a rectangle.
-  bool CoversRect(const Rect& r) const { return isRect_ && Rect{left_, top_, right_, bottom_}.Contains(r); }
+  // Whether the region holds every pixel of the (not empty) rectangle;
+  // false may also mean the region is not a rectangle.
+  bool CoversRect(const Rect& r) const {
+    return isRect_ && r.left >= left_ && r.right <= right_ && r.top >= top_ && r.bottom <= bottom_;
+  }
 
  private:
   bool SpansContain(int x, int y) const;
