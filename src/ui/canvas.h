@@ -62,9 +62,10 @@ struct Rect {
   Rect Normalized() const;
   Rect Inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
   bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-  // Whether every pixel of r lies inside (so also for an empty r).
+  // Whether r's edges lie within this rectangle's: for an r that is not
+  // empty, whether every pixel of r lies inside.
   bool Contains(const Rect& r) const {
-    return r.IsEmpty() || (r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom);
+    return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
   }
   // The pixels in both; empty where they do not meet.
   Rect Intersected(const Rect& r) const {

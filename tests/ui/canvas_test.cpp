@@ -65,8 +65,8 @@ TEST(RectTest, RightAndBottomLieOutside) {
   EXPECT_FALSE(r.Contains(Point{5, 8}));
   EXPECT_TRUE(r.Contains(r));
   EXPECT_FALSE(r.Contains(r.Inflated(1, 0)));
-  EXPECT_TRUE(r.Contains(Rect{9, 9, 9, 12}));  // empty
   EXPECT_FALSE(Rect{}.Contains(Point{}));
+  EXPECT_FALSE(Rect{}.Contains(Rect{0, 0, 1, 1}));
 
   EXPECT_EQ(r.Intersected({4, 0, 10, 4}), (Rect{4, 3, 6, 4}));
   EXPECT_TRUE(r.Intersected({6, 3, 9, 8}).IsEmpty());  // touching only
