@@ -27,6 +27,10 @@ void StartApplication() {
 
 }  // namespace
 
+// Text rendering loads the system's font configuration once and keeps it
+// to the end; the leak checker at exit is not to count it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ui::Picture picture;
   try {
