@@ -9,6 +9,11 @@ scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# A private print queue for the print test, stopped again when this script
+# ends, also on failure.
+source scripts/print_queue.sh
+print_queue_start
+
 echo "== tests"
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"

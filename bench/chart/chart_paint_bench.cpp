@@ -59,15 +59,15 @@ class Chart2Target : public loan::ScheduleTarget {
   void SetCell(int, int, const std::string&) override {}
   std::string Cell(int, int) const override { return {}; }
   void SetRowCount(int) override {}
-  void ClearSeries(loan::ScheduleSeries series) override {
-    if (series == loan::ScheduleSeries::kPrincipal) chart_.Series0.ClearPoints();
-    if (series == loan::ScheduleSeries::kInterest) chart_.Series1.ClearPoints();
+  void ClearYearFigures(loan::YearFigure figure) override {
+    if (figure == loan::YearFigure::kPrincipal) chart_.Series0.ClearPoints();
+    if (figure == loan::YearFigure::kInterest) chart_.Series1.ClearPoints();
   }
-  void AddPoint(loan::ScheduleSeries series, double x, double y, const std::string& label, uint32_t color) override {
-    if (series == loan::ScheduleSeries::kPrincipal) chart_.Series0.AddPoint(x, y, label, color);
-    if (series == loan::ScheduleSeries::kInterest) chart_.Series1.AddPoint(x, y, label, color);
+  void AddYearFigure(loan::YearFigure figure, int year, double value) override {
+    if (figure == loan::YearFigure::kPrincipal) chart_.Series0.AddPoint(year, value);
+    if (figure == loan::YearFigure::kInterest) chart_.Series1.AddPoint(year, value);
   }
-  void SetCaption(loan::SummaryLabel, const std::string&) override {}
+  void SetSummary(loan::SummaryLine, const std::string&) override {}
   void EnablePrintButton() override {}
   void SetPaymentText(const std::string&) override {}
   void ShowMessage(const std::string&) override {}

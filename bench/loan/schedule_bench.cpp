@@ -12,11 +12,9 @@ class NoOpTarget : public loan::ScheduleTarget {
   void SetCell(int, int, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
   std::string Cell(int, int) const override { return std::string(); }
   void SetRowCount(int) override {}
-  void ClearSeries(loan::ScheduleSeries) override {}
-  void AddPoint(loan::ScheduleSeries, double, double y, const std::string&, uint32_t) override {
-    benchmark::DoNotOptimize(y);
-  }
-  void SetCaption(loan::SummaryLabel, const std::string&) override {}
+  void ClearYearFigures(loan::YearFigure) override {}
+  void AddYearFigure(loan::YearFigure, int, double value) override { benchmark::DoNotOptimize(value); }
+  void SetSummary(loan::SummaryLine, const std::string&) override {}
   void EnablePrintButton() override {}
   void SetPaymentText(const std::string&) override {}
   void ShowMessage(const std::string&) override {}

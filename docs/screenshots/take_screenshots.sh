@@ -3,7 +3,8 @@
 # README's start command builds it (build/src/app/kalvo-kredit) on a virtual
 # X screen, types 100000 / 8 / 1000, presses "&Berechnung" and captures the
 # window on the table page (main_window.png) and on both chart pages
-# (chart_page_1.png, chart_page_2.png).
+# (chart_page_1.png, chart_page_2.png); then the preview window over sample
+# pages (preview_page_width.png, preview_fit.png).
 #   docs/screenshots/take_screenshots.sh [program]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -52,3 +53,7 @@ for page in 1 2; do
   sleep 0.7
   capture "chart_page_$page"
 done
+
+# The preview window over three sample pages, at page width and at fit
+# (preview_page_width.png, preview_fit.png).
+"$(dirname "$program")/../../tests/report/preview_screenshot" docs/screenshots

@@ -24,11 +24,9 @@ class CheckingTarget : public loan::ScheduleTarget {
   }
   std::string Cell(int, int) const override { return "x"; }
   void SetRowCount(int rowCount) override { Check(rowCount >= 2 && rowCount <= 101); }
-  void ClearSeries(loan::ScheduleSeries) override {}
-  void AddPoint(loan::ScheduleSeries, double x, double, const std::string& label, uint32_t color) override {
-    Check(x >= 1 && x <= 100 && label.empty() && color == loan::kAutoColor);
-  }
-  void SetCaption(loan::SummaryLabel, const std::string& text) override { Check(!text.empty()); }
+  void ClearYearFigures(loan::YearFigure) override {}
+  void AddYearFigure(loan::YearFigure, int year, double) override { Check(year >= 1 && year <= 100); }
+  void SetSummary(loan::SummaryLine, const std::string& text) override { Check(!text.empty()); }
   void EnablePrintButton() override {}
   void SetPaymentText(const std::string& text) override { Check(!text.empty()); }
   void ShowMessage(const std::string& text) override { Check(!text.empty()); }

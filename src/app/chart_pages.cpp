@@ -1,5 +1,7 @@
 #include "app/chart_pages.h"
 
+#include "ui/printer.h"
+
 namespace app {
 
 const ChartPageSetup kChart1Page{"Chart1",  "Darstellung des Kredits und der gesamten Zinsen",
@@ -58,6 +60,14 @@ LoanChart::LoanChart(const ChartPageSetup& setup) {
   SetUpSeries(Series1, setup.series1Name, setup.series1Title, chart::clGreen);
   Series0.SetParentChart(&Chart);
   Series1.SetParentChart(&Chart);
+}
+
+void LoanChart::Print() {
+  ui::Printer& printer = Chart.ChartPrinter();
+  printer.SetTitle(Chart.Name());
+  if (printer.ChooseOutputFile()) {
+    Chart.PrintOnLandscapePage();
+  }
 }
 
 }  // namespace app

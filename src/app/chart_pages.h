@@ -34,8 +34,9 @@ class LoanChart {
 
   // "&Diagramm ausdrucken": the chart alone on a landscape page of the
   // current printer, in a document named after the chart; the printer's
-  // orientation is put back afterwards, also when printing fails.
-  void Print() { Chart.PrintOnLandscapePage(); }
+  // orientation is put back afterwards, also when printing fails. A PDF
+  // file printer asks for the file first; a cancelled choice prints nothing.
+  void Print();
 
   // The chart goes first in the declaration so the series leave it before
   // it is destroyed.

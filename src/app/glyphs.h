@@ -1,9 +1,9 @@
 #pragma once
 // The small pictures on the program's buttons. Each is an SVG drawing of our
 // own, rendered at the size and pixel ratio the button asks for, so it stays
-// crisp on high-DPI screens. The disabled look is made from the same drawing
-// the classic way: the dark parts greyed and embossed by a white copy one
-// pixel down and to the right.
+// crisp on high-DPI screens. The disabled look is made from the same
+// drawing: the dark parts greyed and embossed by a white copy one pixel down
+// and to the right, so a disabled button reads as engraved.
 
 #include <QIcon>
 

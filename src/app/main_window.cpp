@@ -43,8 +43,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, int height) {
   return panel;
 }
 
-// The page tabs are as narrow as the classic tab control's, so the three
-// captions fit side by side in the designed width.
+// The page tabs are kept narrow, so the three captions fit side by side in
+// the window's width.
 class PageTabStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -284,21 +284,24 @@ loan::LoanInputs TKredit_Rechner::Inputs() const {
   return {Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString()};
 }
 
-chart::TLineSeries* TKredit_Rechner::ChartSeries(loan::ScheduleSeries series) {
-  switch (series) {
-    case loan::ScheduleSeries::kBalance: return &Chart1.Series0;
-    case loan::ScheduleSeries::kTotalInterest: return &Chart1.Series1;
-    case loan::ScheduleSeries::kPrincipal: return &Chart2.Series0;
-    case loan::ScheduleSeries::kInterest: return &Chart2.Series1;
-    case loan::ScheduleSeries::kReportPrincipal:
-    case loan::ScheduleSeries::kReportInterest: return nullptr;
+chart::TLineSeries& TKredit_Rechner::ChartSeries(loan::YearFigure figure) {
+  switch (figure) {
+    case loan::YearFigure::kBalance: return Chart1.Series0;
+    case loan::YearFigure::kTotalInterest: return Chart1.Series1;
+    case loan::YearFigure::kPrincipal: return Chart2.Series0;
+    case loan::YearFigure::kInterest: break;
   }
-  return nullptr;
+  return Chart2.Series1;
 }
 
-SeriesHolder& TKredit_Rechner::ReportSeries(loan::ScheduleSeries series) {
-  return series == loan::ScheduleSeries::kReportPrincipal ? reportForm_->Series1
-                                                          : reportForm_->Series2;
+SeriesHolder* TKredit_Rechner::ReportSeries(loan::YearFigure figure) {
+  switch (figure) {
+    case loan::YearFigure::kPrincipal: return &reportForm_->Series1;
+    case loan::YearFigure::kInterest: return &reportForm_->Series2;
+    case loan::YearFigure::kBalance:
+    case loan::YearFigure::kTotalInterest: break;
+  }
+  return nullptr;
 }
 
 // --- loan::ScheduleTarget
@@ -313,26 +316,20 @@ std::string TKredit_Rechner::Cell(int column, int row) const {
 
 void TKredit_Rechner::SetRowCount(int rowCount) { StringGrid1->SetRowCount(rowCount); }
 
-void TKredit_Rechner::ClearSeries(loan::ScheduleSeries series) {
-  if (chart::TLineSeries* line = ChartSeries(series)) {
-    line->ClearPoints();
-  } else {
-    ReportSeries(series).Clear();
-  }
+void TKredit_Rechner::ClearYearFigures(loan::YearFigure figure) {
+  ChartSeries(figure).ClearPoints();
+  if (SeriesHolder* report = ReportSeries(figure)) report->Clear();
 }
 
-void TKredit_Rechner::AddPoint(loan::ScheduleSeries series, double x, double y,
-                               const std::string& label, uint32_t color) {
-  if (chart::TLineSeries* line = ChartSeries(series)) {
-    line->AddPoint(x, y, label, color);
-  } else {
-    ReportSeries(series).Add(x, y, label, color);
-  }
+// A point takes its series' colour and has no label.
+void TKredit_Rechner::AddYearFigure(loan::YearFigure figure, int year, double value) {
+  const double x = year;
+  ChartSeries(figure).AddPoint(x, value);
+  if (SeriesHolder* report = ReportSeries(figure)) report->Add(x, value, std::string(), chart::AutoColor);
 }
 
-void TKredit_Rechner::SetCaption(loan::SummaryLabel label, const std::string& text) {
-  SetAutoSizeCaption(label == loan::SummaryLabel::kLabel5 ? Label5 : Label6,
-                     QString::fromStdString(text));
+void TKredit_Rechner::SetSummary(loan::SummaryLine line, const std::string& text) {
+  SetAutoSizeCaption(line == loan::SummaryLine::kTerm ? Label5 : Label6, QString::fromStdString(text));
 }
 
 void TKredit_Rechner::EnablePrintButton() { BitBtn3->setEnabled(true); }
@@ -361,8 +358,8 @@ void TKredit_Rechner::Neu1Click() {
   Edit1->clear();
   Edit2->clear();
   Edit3->clear();
-  for (loan::ScheduleSeries series : loan::kAllScheduleSeries) {
-    ClearSeries(series);
+  for (const loan::YearFigure figure : loan::kAllYearFigures) {
+    ClearYearFigures(figure);
   }
   StringGrid1->SetRowCount(2);
   for (int column = 0; column < 4; ++column) {

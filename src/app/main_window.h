@@ -4,10 +4,11 @@
 // lower panel the two summary lines; between them a tab control with tabs at
 // the bottom shows the schedule table and the two chart pages.
 //
-// The window is the target of the loan calculation: the calculation writes
-// table cells, series points, the summary lines and the print button
-// through the ScheduleTarget interface. All data lives in the controls and
-// in the remembered settings file name.
+// The window is the target of the loan calculation: it shows the table
+// cells, the yearly figures (on the two chart pages and in the report's
+// chart), the summary lines and the enabled print button that the
+// calculation writes through the ScheduleTarget interface. All data lives in
+// the controls and in the remembered settings file name.
 
 #include <QMainWindow>
 
@@ -43,7 +44,7 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   // (printing, and the report chart's series) and the About window.
   void SetForms(TBXListForm* reportForm, TAbout* about);
 
-  // --- Controls, named as the window description names them
+  // --- Controls, each under the one name the handlers and tests use
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -81,10 +82,9 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   void SetCell(int column, int row, const std::string& text) override;
   std::string Cell(int column, int row) const override;
   void SetRowCount(int rowCount) override;
-  void ClearSeries(loan::ScheduleSeries series) override;
-  void AddPoint(loan::ScheduleSeries series, double x, double y, const std::string& label,
-                uint32_t color) override;
-  void SetCaption(loan::SummaryLabel label, const std::string& text) override;
+  void ClearYearFigures(loan::YearFigure figure) override;
+  void AddYearFigure(loan::YearFigure figure, int year, double value) override;
+  void SetSummary(loan::SummaryLine line, const std::string& text) override;
   void EnablePrintButton() override;
   void SetPaymentText(const std::string& text) override;
   void ShowMessage(const std::string& text) override;
@@ -114,9 +114,11 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   void CreateMenu();
   void SetTabOrder();
   loan::LoanInputs Inputs() const;
-  // The chart series a target series is, or nullptr for the report's.
-  chart::TLineSeries* ChartSeries(loan::ScheduleSeries series);
-  SeriesHolder& ReportSeries(loan::ScheduleSeries series);
+  // Where a yearly figure is shown: one series of a chart page, and for the
+  // year's principal and interest also a series of the report's chart
+  // (nullptr for the other figures).
+  chart::TLineSeries& ChartSeries(loan::YearFigure figure);
+  SeriesHolder* ReportSeries(loan::YearFigure figure);
 
   TBXListForm* reportForm_ = nullptr;
   TAbout* about_ = nullptr;

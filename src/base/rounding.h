@@ -34,6 +34,16 @@ template <typename Int = int64_t>
 Int RoundHalfEven(long double value) {
   if constexpr (std::is_same_v<Int, int64_t>) {
     return std::llrint(value);  // one instruction on the hot paths
+  } else if constexpr (std::is_signed_v<Int> && sizeof(Int) < sizeof(int64_t)) {
+    // The paint maps every point through here, so the rounding stays one
+    // instruction. The 80-bit unit answers a value beyond 64 bits or not a
+    // number with the smallest 64-bit integer, which the narrower range
+    // refuses as well.
+    const int64_t rounded = std::llrint(value);
+    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max()) [[unlikely]] {
+      throw OverflowError();
+    }
+    return static_cast<Int>(rounded);
   } else {
     return CheckedIntegral<Int>(std::nearbyint(value));
   }
@@ -52,7 +62,8 @@ Int TruncToward0(long double value) {
 }
 
 // value * numerator / denominator with a 64-bit intermediate, rounded halves
-// away from zero; a zero denominator gives -1 as the platform's MulDiv does.
+// away from zero. A zero denominator answers -1 instead of faulting: a scale
+// with nothing to scale by is a value for the caller to check, not a crash.
 inline int MulDiv(int value, int numerator, int denominator) {
   if (denominator == 0) {
     return -1;

@@ -108,7 +108,12 @@ void AxisPainter::Draw(bool setPosition) {
       case Side::kBottom: axis_.AxisPos = axis_.AxisPos3D = plot.bottom; break;
     }
   }
-  if (!axis_.Title.Caption().empty()) DrawTitle();
+  if (!axis_.Title.Caption().empty()) {
+    DrawTitle();
+    // The labels and their half-height offsets are measured in the labels'
+    // font, not in the title's.
+    chart_.UseFont(axis_.Font());
+  }
   if (step > 0 && axis_.AxisMaximum >= axis_.AxisMinimum) {
     hasPrevious_ = false;
     switch (axis_.EffectiveLabelStyle()) {
@@ -207,7 +212,7 @@ void AxisPainter::DrawPointLabels(bool marks) {
     const int p = axis_.ValueToPixel(value);
     const bool along = axis_.Horizontal() == Flat(axis_.LabelsAngle());
     const int size = along ? chart_.TextWidthOf(text) : chart_.CharHeight();
-    const int half = (size + static_cast<int>(base::RoundHalfEven(size * 2 * axis_.LabelsSeparation() * 0.01L))) / 2;
+    const int half = (size + base::RoundHalfEven<int>(size * 2 * axis_.LabelsSeparation() * 0.01L)) / 2;
     // A label that would overlap the last one drawn is left out.
     if (haveLast && std::abs(p - lastPixel) < half + lastHalf) continue;
     DrawTicksAt(p, value);
@@ -247,7 +252,7 @@ void AxisPainter::DrawTicksAt(int p, double value) {
     const int count = axis_.MinorTickCount();
     for (int i = 1; i <= count; ++i) {
       const double offset = static_cast<double>(p - previousPixel_) / (count + 1) * i;
-      DrawTick(p - static_cast<int>(base::RoundHalfEven(offset)), 1, axis_.MinorTickLength());
+      DrawTick(p - base::RoundHalfEven<int>(offset), 1, axis_.MinorTickLength());
     }
   }
   hasPrevious_ = true;
@@ -283,7 +288,8 @@ void AxisPainter::DrawTick(int p, int start, int length) {
 }
 
 // In 3D a grid line runs solid across the floor or side wall and in the
-// grid's own style across the back wall.
+// grid's own style across the back wall; the top and right axes, standing on
+// the back plane, start theirs with a solid pixel all the same.
 void AxisPainter::DrawGridLine(int p) {
   ui::Canvas& canvas = chart_.DrawCanvas();
   ui::Pen pen = PenForDevice(axis_.Grid.Pen(), chart_.IsPrinting());
@@ -315,8 +321,10 @@ void AxisPainter::DrawGridLine(int p) {
       canvas.LineTo({p + dx, plot.top - dy});
       break;
     case Side::kTop:
+      canvas.SetPen(solid);
+      chart_.LineFromTo(p + dx, axis_.AxisPos3D, p + dx, pos - dy - 1);
       canvas.SetPen(pen);
-      chart_.LineFromTo(p + dx, axis_.AxisPos3D, p + dx, plot.bottom - dy);
+      canvas.LineTo({p + dx, plot.bottom - dy});
       break;
     case Side::kLeft:
       canvas.SetPen(solid);
@@ -325,8 +333,10 @@ void AxisPainter::DrawGridLine(int p) {
       canvas.LineTo({plot.right + dx - 1, p - dy});
       break;
     case Side::kRight:
+      canvas.SetPen(solid);
+      chart_.LineFromTo(axis_.AxisPos3D, p - dy, pos + dx + 1, p - dy);
       canvas.SetPen(pen);
-      chart_.LineFromTo(axis_.AxisPos3D, p - dy, plot.left + dx, p - dy);
+      canvas.LineTo({plot.left + dx, p - dy});
       break;
   }
 }

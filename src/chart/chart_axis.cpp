@@ -210,7 +210,7 @@ inline int TChartAxis::LinearPixel(long double fraction) const {
   if (std::isnan(fraction)) fraction = 0;
   fraction = std::clamp(fraction, -kFarAway, kFarAway);
   const TCustomChartPanel& chart = *chart_;
-  const int f = static_cast<int>(base::RoundHalfEven(fraction));
+  const int f = base::RoundHalfEven<int>(fraction);
   if (horizontal_) return inverted_ ? chart.PlotRect.right - f : chart.PlotRect.left + f;
   return inverted_ ? chart.PlotRect.top + f : chart.PlotRect.bottom - f;
 }

@@ -119,8 +119,8 @@ void TCustomAxisPanel::CalcSize3D() {
   // The factor is rounded to a double first: for 15 % it lies just below
   // 0.015, so 500 pixels give a depth of 7, not 8.
   const double factor = static_cast<double>(chart3DPercent_ * 0.001L);
-  SeriesDepthX = static_cast<int>(base::RoundHalfEven(static_cast<long double>(PlotWidth) * factor));
-  SeriesDepthY = static_cast<int>(base::RoundHalfEven(static_cast<long double>(PlotHeight) * factor));
+  SeriesDepthX = base::RoundHalfEven<int>(static_cast<long double>(PlotWidth) * factor);
+  SeriesDepthY = base::RoundHalfEven<int>(static_cast<long double>(PlotHeight) * factor);
   const int levels = ApplyZLevels ? std::max(1, MaxZLevel + 1) : 1;
   Depth3DX = levels * SeriesDepthX;
   Depth3DY = levels * SeriesDepthY;

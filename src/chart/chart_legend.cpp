@@ -11,10 +11,6 @@
 
 namespace chart {
 
-namespace {
-int Round(long double value) { return static_cast<int>(base::RoundHalfEven(value)); }
-}  // namespace
-
 TChartLegend::TChartLegend(TCustomAxisPanel* chart) : TChartFontObject(chart), chart_(chart) {
   Frame.OnChange = [this] { Repaint(); };
   DividingLines.OnChange = [this] { Repaint(); };
@@ -154,7 +150,7 @@ void TChartLegend::Draw() {
   const int total = TotalLegendItems();
   int w = WidestText(total);
   const double colorPercent = colorWidth_ * 0.01;
-  ColorWidthPixels = Round((w + 4) * colorPercent);
+  ColorWidthPixels = base::RoundHalfEven<int>((w + 4) * colorPercent);
   const int fw = Frame.Width();
   const int frameRoom = Frame.Visible() ? fw + 1 : 0;
   const bool sideways = alignment_ == TLegendAlignment::laLeft || alignment_ == TLegendAlignment::laRight;
@@ -163,14 +159,14 @@ void TChartLegend::Draw() {
 
   int items = 0;
   if (sideways) {
-    RectLegend.top = chart.DrawBounds.top + Round(topPos_ * chart.DrawBounds.Height() * 0.01);
+    RectLegend.top = chart.DrawBounds.top + base::RoundHalfEven<int>(topPos_ * chart.DrawBounds.Height() * 0.01);
     NumRows = RowsThatFit(h, total);
     NumCols = 1;
     items = NumRows;
     RectLegend.bottom = RectLegend.top + h * NumRows + 2;
     // Measured again over the rows that fit.
     w = WidestText(NumRows);
-    ColorWidthPixels = Round((w + 10) * colorPercent);
+    ColorWidthPixels = base::RoundHalfEven<int>((w + 10) * colorPercent);
     if (alignment_ == TLegendAlignment::laLeft) {
       RectLegend.left = chart.PlotRect.left + frameRoom;
       XLegendColor = RectLegend.left + 4;
@@ -216,8 +212,8 @@ void TChartLegend::Draw() {
     }
   }
   // The gap to the chart is taken even when the legend stands over it.
-  const int horizGap = horizMargin_ != 0 ? horizMargin_ : Round(3.0L * oldWidth / 100);
-  const int vertGap = vertMargin_ != 0 ? vertMargin_ : Round(3.0L * oldHeight / 100);
+  const int horizGap = horizMargin_ != 0 ? horizMargin_ : base::RoundHalfEven<int>(3.0L * oldWidth / 100);
+  const int vertGap = vertMargin_ != 0 ? vertMargin_ : base::RoundHalfEven<int>(3.0L * oldHeight / 100);
   switch (alignment_) {
     case TLegendAlignment::laLeft: chart.PlotRect.left += horizGap; break;
     case TLegendAlignment::laRight: chart.PlotRect.right -= horizGap; break;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/rounding.h"
+#include "base/scoped_change.h"
 #include "ui/bitmap.h"
 #include "ui/picture.h"
 #include "ui/recording_canvas.h"
@@ -162,29 +163,13 @@ void TCustomChartPanel::SetPlotRectFromBounds(const ui::Rect& bounds) {
   RecalcWidthHeight();
 }
 
-namespace {
-// Points the chart's drawing at a canvas for one draw, and back afterwards,
-// also when the draw fails.
-class DrawCanvasScope {
- public:
-  DrawCanvasScope(ui::Canvas*& slot, ui::Canvas& canvas) : slot_(slot), old_(slot) { slot_ = &canvas; }
-  ~DrawCanvasScope() { slot_ = old_; }
-  DrawCanvasScope(const DrawCanvasScope&) = delete;
-  DrawCanvasScope& operator=(const DrawCanvasScope&) = delete;
-
- private:
-  ui::Canvas*& slot_;
-  ui::Canvas* old_;
-};
-}  // namespace
-
 void TCustomChartPanel::PaintInto(ui::Canvas& canvas, const ui::Rect& rect) {
   if (!Buffered) {
     // The caller's canvas may be made for this draw where an earlier one
     // was: its text sizes are measured afresh. The buffer's canvas is the
     // chart's own and keeps them from paint to paint.
     textSizes_.canvas = nullptr;
-    DrawCanvasScope scope(drawCanvas_, canvas);
+    const auto drawing = base::ScopedValue(drawCanvas_, &canvas);
     SetPlotRectFromBounds(rect);
     InternalDraw(rect);
     return;
@@ -198,7 +183,7 @@ void TCustomChartPanel::PaintInto(ui::Canvas& canvas, const ui::Rect& rect) {
     backBuffer_->Resize(w, h);
   }
   {
-    DrawCanvasScope scope(drawCanvas_, backBuffer_->GetCanvas());
+    const auto drawing = base::ScopedValue(drawCanvas_, &backBuffer_->GetCanvas());
     const ui::Rect bounds{0, 0, rect.Width(), rect.Height()};
     SetPlotRectFromBounds(bounds);
     InternalDraw(bounds);
@@ -207,25 +192,9 @@ void TCustomChartPanel::PaintInto(ui::Canvas& canvas, const ui::Rect& rect) {
   BufferDirty = false;
 }
 
-namespace {
-// Sets a flag for the length of a scope, also when the scope is left by an
-// error.
-class FlagScope {
- public:
-  FlagScope(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~FlagScope() { flag_ = old_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
-}  // namespace
-
 void TCustomChartPanel::RecordingDraw(ui::Canvas& canvas, const ui::Rect& rect) {
-  FlagScope recording(isRecording_, true);
-  FlagScope unbuffered(Buffered, false);
+  const auto recording = base::ScopedValue(isRecording_, true);
+  const auto unbuffered = base::ScopedValue(Buffered, false);
   PaintInto(canvas, rect);
 }
 
@@ -260,7 +229,7 @@ void TCustomChartPanel::PrintWithOrientation(ui::Orientation orientation) {
 void TCustomChartPanel::PrintOnPage() {
   const ui::Size page = ChartPrinter().PageSize();
   const auto part = [](int length, int percent) {
-    return static_cast<int>(base::RoundHalfEven(static_cast<long double>(length) * percent / 100));
+    return base::RoundHalfEven<int>(static_cast<long double>(length) * percent / 100);
   };
   PrintIntoRect({part(page.width, PrintMarginLeft), part(page.height, PrintMarginTop),
                  page.width - part(page.width, PrintMarginRight), page.height - part(page.height, PrintMarginBottom)});
@@ -298,7 +267,7 @@ void TCustomChartPanel::DrawOnPrinterCanvas(const ui::Rect& rect) {
                      .windowExtent = {clientWidth, clientHeight},
                      .viewportOrigin = {0, 0},
                      .viewportExtent = {deviceWidth, deviceHeight}});
-  FlagScope printing(isPrinting_, true);
+  const auto printing = base::ScopedValue(isPrinting_, true);
   RecordingDraw(canvas, logical);
 }
 

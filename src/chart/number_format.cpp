@@ -42,6 +42,50 @@ Sections SplitSections(std::string_view format) {
   return sections;
 }
 
+// What the walk of a section meets, in order. Quote characters are dropped,
+// quoted text comes as literals; only the first '.' is the point, a later
+// one is dropped.
+enum class Part { kLiteral, kIntPlaceholder, kFracPlaceholder, kPoint, kGrouping };
+
+// The one reading of the section grammar: calls visit(part, character).
+template <typename Visit>
+void WalkSection(std::string_view section, Visit&& visit) {
+  bool afterPoint = false;
+  char quote = 0;
+  for (const char c : section) {
+    if (quote != 0) {
+      if (c == quote) {
+        quote = 0;
+      } else {
+        visit(Part::kLiteral, c);
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+      case '\'':
+        quote = c;
+        break;
+      case '0':
+      case '#':
+        visit(afterPoint ? Part::kFracPlaceholder : Part::kIntPlaceholder, c);
+        break;
+      case '.':
+        if (!afterPoint) {
+          afterPoint = true;
+          visit(Part::kPoint, c);
+        }
+        break;
+      case ',':
+        visit(Part::kGrouping, c);
+        break;
+      default:
+        visit(Part::kLiteral, c);
+        break;
+    }
+  }
+}
+
 // What one section asks of the number.
 struct SectionShape {
   int intPlaceholders = 0;
@@ -53,38 +97,21 @@ struct SectionShape {
 
 SectionShape ScanSection(std::string_view section) {
   SectionShape shape;
-  bool afterPoint = false;
-  char quote = 0;
-  for (const char c : section) {
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-      continue;
+  WalkSection(section, [&shape](Part part, char c) {
+    switch (part) {
+      case Part::kIntPlaceholder:
+        if (c == '0' && shape.firstIntZero < 0) shape.firstIntZero = shape.intPlaceholders;
+        ++shape.intPlaceholders;
+        break;
+      case Part::kFracPlaceholder:
+        ++shape.fracPlaceholders;
+        if (c == '0') shape.lastFracZero = shape.fracPlaceholders;
+        break;
+      case Part::kGrouping: shape.grouping = true; break;
+      case Part::kLiteral:
+      case Part::kPoint: break;
     }
-    switch (c) {
-      case '"':
-      case '\'':
-        quote = c;
-        break;
-      case '0':
-      case '#':
-        if (afterPoint) {
-          ++shape.fracPlaceholders;
-          if (c == '0') shape.lastFracZero = shape.fracPlaceholders;
-        } else {
-          if (c == '0' && shape.firstIntZero < 0) shape.firstIntZero = shape.intPlaceholders;
-          ++shape.intPlaceholders;
-        }
-        break;
-      case '.':
-        afterPoint = true;
-        break;
-      case ',':
-        shape.grouping = true;
-        break;
-      default:
-        break;
-    }
-  }
+  });
   return shape;
 }
 
@@ -221,49 +248,27 @@ class SectionWriter {
   std::string Write(std::string_view section, bool minus) {
     std::string out;
     if (minus) out.push_back('-');
-    bool afterPoint = false;
     int intIndex = 0;
     int fracIndex = 0;
-    char quote = 0;
-    for (const char c : section) {
-      if (quote != 0) {
-        if (c == quote) {
-          quote = 0;
-        } else {
-          out.push_back(c);
-        }
-        continue;
+    WalkSection(section, [&](Part part, char c) {
+      switch (part) {
+        case Part::kIntPlaceholder:
+          WriteExcess(out);
+          WriteIntDigit(out, shape_.intPlaceholders - 1 - intIndex);
+          ++intIndex;
+          break;
+        case Part::kFracPlaceholder:
+          if (fracIndex < fracWritten_) out.push_back(FracDigit(fracIndex));
+          ++fracIndex;
+          break;
+        case Part::kPoint:
+          WriteExcess(out);
+          if (fracWritten_ > 0) out += separators_.decimal;
+          break;
+        case Part::kLiteral: out.push_back(c); break;
+        case Part::kGrouping: break;
       }
-      switch (c) {
-        case '"':
-        case '\'':
-          quote = c;
-          break;
-        case '0':
-        case '#':
-          if (afterPoint) {
-            if (fracIndex < fracWritten_) out.push_back(FracDigit(fracIndex));
-            ++fracIndex;
-          } else {
-            WriteExcess(out);
-            WriteIntDigit(out, shape_.intPlaceholders - 1 - intIndex);
-            ++intIndex;
-          }
-          break;
-        case '.':
-          if (!afterPoint) {
-            WriteExcess(out);
-            afterPoint = true;
-            if (fracWritten_ > 0) out += separators_.decimal;
-          }
-          break;
-        case ',':
-          break;
-        default:
-          out.push_back(c);
-          break;
-      }
-    }
+    });
     return out;
   }
 

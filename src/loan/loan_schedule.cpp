@@ -29,10 +29,6 @@ inline double Store(long double result) {
 // two decimals.
 std::string AmountText(long double value) { return FormatAmount(SixByteReal::FromExtended(value), 2); }
 
-void AddYearPoint(ScheduleTarget& target, ScheduleSeries series, int year, double value) {
-  target.AddPoint(series, static_cast<double>(year), value, std::string(), kAutoColor);
-}
-
 }  // namespace
 
 void WriteScheduleHeader(ScheduleTarget& target) {
@@ -52,8 +48,8 @@ void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
   const double rate = ParseAmount(inputs.rate).ToDouble();
   const double payment = ParseAmount(inputs.payment).ToDouble();
 
-  for (const ScheduleSeries series : kAllScheduleSeries) {
-    target.ClearSeries(series);
+  for (const YearFigure figure : kAllYearFigures) {
+    target.ClearYearFigures(figure);
   }
 
   int year = 1;
@@ -62,7 +58,7 @@ void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
     target.SetCell(0, year, std::to_string(year));
     const std::string balanceText = AmountText(balance);
     target.SetCell(1, year, balanceText);
-    AddYearPoint(target, ScheduleSeries::kBalance, year, balance);
+    target.AddYearFigure(YearFigure::kBalance, year, balance);
 
     double yearInterest = 0;
     double yearPrincipal = 0;
@@ -76,15 +72,13 @@ void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
       balance = Store(static_cast<long double>(balance) - principal);
     }
 
-    AddYearPoint(target, ScheduleSeries::kTotalInterest, year, totalInterest);
-    AddYearPoint(target, ScheduleSeries::kPrincipal, year, yearPrincipal);
-    AddYearPoint(target, ScheduleSeries::kInterest, year, yearInterest);
-    AddYearPoint(target, ScheduleSeries::kReportPrincipal, year, yearPrincipal);
-    AddYearPoint(target, ScheduleSeries::kReportInterest, year, yearInterest);
+    target.AddYearFigure(YearFigure::kTotalInterest, year, totalInterest);
+    target.AddYearFigure(YearFigure::kPrincipal, year, yearPrincipal);
+    target.AddYearFigure(YearFigure::kInterest, year, yearInterest);
     target.SetCell(2, year, AmountText(yearPrincipal));
     target.SetCell(3, year, AmountText(yearInterest));
     // In the year of repayment the principal shown is the balance left at
-    // its start; the series and the interest keep all twelve months.
+    // its start; the figures and the interest keep all twelve months.
     if (balance < 0) {
       target.SetCell(2, year, balanceText);
     }
@@ -94,12 +88,12 @@ void Calculate(const LoanInputs& inputs, ScheduleTarget& target) {
 
   const int years = year - 1;
   if (years == kMaxYears) {
-    target.SetCaption(SummaryLabel::kLabel5, "Kredit nicht möglich!");
-    target.SetCaption(SummaryLabel::kLabel6, "Erhöhen Sie die monatlichen Zahlungen!");
+    target.SetSummary(SummaryLine::kTerm, "Kredit nicht möglich!");
+    target.SetSummary(SummaryLine::kTotals, "Erhöhen Sie die monatlichen Zahlungen!");
   } else {
-    target.SetCaption(SummaryLabel::kLabel5, "die Laufzeit beträgt " + std::to_string(years) + " Jahre");
+    target.SetSummary(SummaryLine::kTerm, "die Laufzeit beträgt " + std::to_string(years) + " Jahre");
     // The total goes from extended straight to the six-byte real.
-    target.SetCaption(SummaryLabel::kLabel6,
+    target.SetSummary(SummaryLine::kTotals,
                       "die gesamten Zinsen betragen:" + AmountText(totalInterest) +
                           " Gesamtzahllast beträgt: " +
                           AmountText(static_cast<long double>(amount) + totalInterest));

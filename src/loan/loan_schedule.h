@@ -1,7 +1,7 @@
 #pragma once
 // The loan calculation without windows: from the three input texts it writes
-// the yearly rows of the schedule table, the points of the six chart series
-// and the two summary lines onto a ScheduleTarget; and it proposes the
+// the yearly rows of the schedule table, the four figures of each year and
+// the two summary lines onto a ScheduleTarget; and it proposes the
 // standard monthly payment (1 % repayment plus the interest, on the full
 // amount).
 //
@@ -27,7 +27,7 @@ inline constexpr long double kC12 = 1.0L / 12;
 void WriteScheduleHeader(ScheduleTarget& target);
 
 // Year by year for at most 100 years: table rows (columns "Jahre", "Kredit",
-// "Tilgung", "Zinsen"), series points and the two summary lines. The table is
+// "Tilgung", "Zinsen"), yearly figures and the two summary lines. The table is
 // never emptied: rows are overwritten and RowCount follows the last one; a
 // calculation that computes no year leaves the old rows and RowCount alone.
 void Calculate(const LoanInputs& inputs, ScheduleTarget& target);

@@ -1,40 +1,37 @@
 #pragma once
-// What the loan calculation writes onto: the schedule table, the six chart
-// series, the two summary lines, the print button, the payment field and the
-// message window. The calculation knows no windows; the main window
-// implements this interface, tests record the calls. The calculation calls
-// these in a fixed order, and an error stops it between two calls, so every
-// call made before the error has taken effect.
+// What the loan calculation writes its results onto: the schedule table's
+// cells, the yearly figures, the two summary lines, the enabled printing,
+// the proposed payment and a message for the user. The calculation knows no
+// windows; the main window implements this interface and decides where each
+// result is shown, tests record the calls. The calculation calls these in a
+// fixed order, and an error stops it between two calls, so every call made
+// before the error has taken effect.
 
-#include <cstdint>
 #include <string>
 
 namespace loan {
 
-// The six series that receive the yearly points, in the order in which the
-// calculation empties them.
-enum class ScheduleSeries {
-  kBalance,          // first chart, series 0 "Kredit": balance at the start of the year
-  kTotalInterest,    // first chart, series 1 "Zinsen": interest paid so far
-  kPrincipal,        // second chart, series 0 "Tilgung": the year's principal
-  kInterest,         // second chart, series 1 "Zinsen": the year's interest
-  kReportPrincipal,  // report chart, series 0 "Tilgung": the year's principal
-  kReportInterest,   // report chart, series 1 "Zinsen": the year's interest
+// The figures of a year that the calculation hands over, in the order in
+// which it empties them.
+enum class YearFigure {
+  kBalance,        // the balance at the start of the year
+  kTotalInterest,  // the interest paid so far, after the year
+  kPrincipal,      // the year's principal, all twelve months
+  kInterest,       // the year's interest, all twelve months
 };
 
-inline constexpr ScheduleSeries kAllScheduleSeries[] = {
-    ScheduleSeries::kBalance,   ScheduleSeries::kTotalInterest,   ScheduleSeries::kPrincipal,
-    ScheduleSeries::kInterest,  ScheduleSeries::kReportPrincipal, ScheduleSeries::kReportInterest,
+inline constexpr YearFigure kAllYearFigures[] = {
+    YearFigure::kBalance,
+    YearFigure::kTotalInterest,
+    YearFigure::kPrincipal,
+    YearFigure::kInterest,
 };
 
-// The two summary lines under the table.
-enum class SummaryLabel {
-  kLabel5,  // the term, or "Kredit nicht möglich!"
-  kLabel6,  // the totals, or the advice to pay more
+// The two lines of the summary.
+enum class SummaryLine {
+  kTerm,    // the term, or "Kredit nicht möglich!"
+  kTotals,  // the totals, or the advice to pay more
 };
-
-// The colour of a point that takes its series' colour.
-inline constexpr uint32_t kAutoColor = 0x80000000;
 
 class ScheduleTarget {
  public:
@@ -46,13 +43,13 @@ class ScheduleTarget {
   // Header row included. The table never loses cells it once had.
   virtual void SetRowCount(int rowCount) = 0;
 
-  // The chart series.
-  virtual void ClearSeries(ScheduleSeries series) = 0;
-  virtual void AddPoint(ScheduleSeries series, double x, double y, const std::string& label,
-                        uint32_t color) = 0;
+  // The yearly figures: all values of one figure are dropped, or one year's
+  // value is added after the years before it.
+  virtual void ClearYearFigures(YearFigure figure) = 0;
+  virtual void AddYearFigure(YearFigure figure, int year, double value) = 0;
 
-  // A summary line's caption.
-  virtual void SetCaption(SummaryLabel label, const std::string& text) = 0;
+  // A summary line's text.
+  virtual void SetSummary(SummaryLine line, const std::string& text) = 0;
 
   // Enables the "&Drucken" button (nothing disables it again).
   virtual void EnablePrintButton() = 0;

@@ -25,7 +25,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kEndOfFileChar = 26;
 constexpr size_t kMaxFileNameChars = 259;
 
-// Reads lines by the old text-file rules (see the header).
+// Reads lines by the text-file rules stated in the header.
 class LineReader {
  public:
   explicit LineReader(std::istream& in) : buffer_(in.rdbuf()) {}

@@ -9,7 +9,7 @@
 //   <rate>
 //   <payment>
 //
-// Reading follows the old text-file rules: a line ends at CR (an LF right
+// Reading keeps these text-file rules: a line ends at CR (an LF right
 // after it is skipped), the character 26 ends the file wherever it stands,
 // reading past the end gives empty lines, and lines have no length limit.
 // Only the marker line is checked; every "[STAMMDATEN]" section sets the

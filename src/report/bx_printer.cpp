@@ -10,8 +10,12 @@
 namespace report {
 
 TBXPrinter::TBXPrinter(TBXDestination destination, ui::PrinterList printers)
-    : destination_(destination), printer_(std::move(printers)), settings_(&printer_) {
+    : destination_(destination),
+      printer_(std::move(printers)),
+      settings_(&printer_),
+      poster_(std::make_unique<QObject>()) {
   settings_.ReadFromPrinter();
+  SetScreenFactors();
 }
 
 TBXPrinter::~TBXPrinter() {
@@ -22,20 +26,39 @@ TBXPrinter::~TBXPrinter() {
   }
 }
 
+void TBXPrinter::SetReceiver(TBXProgressReceiver* receiver) {
+  receiver_ = receiver != nullptr ? receiver->ReceiverLink() : nullptr;
+}
+
+void TBXPrinter::PostToReceiver(std::function<void(TBXProgressReceiver&)> call) {
+  if (Receiver() == nullptr) {
+    return;
+  }
+  QMetaObject::invokeMethod(
+      poster_.get(),
+      [link = receiver_, call = std::move(call)] {
+        if (link->receiver != nullptr) {
+          call(*link->receiver);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
 void TBXPrinter::SetProgress(int percent) {
   progress_ = std::clamp(percent, 0, 100);
-  if (TBXProgressReceiver* receiver = receiver_) {
-    const int value = progress_;
-    QMetaObject::invokeMethod(receiver, [receiver, value] { receiver->ProgressUpdate(value); },
-                              Qt::QueuedConnection);
-  }
+  PostToReceiver([value = progress_](TBXProgressReceiver& receiver) { receiver.ProgressUpdate(value); });
 }
 
 void TBXPrinter::PostPageFinished(int page) {
-  if (TBXProgressReceiver* receiver = receiver_) {
-    QMetaObject::invokeMethod(receiver, [receiver, page] { receiver->PageFinished(page); },
-                              Qt::QueuedConnection);
+  PostToReceiver([page](TBXProgressReceiver& receiver) { receiver.PageFinished(page); });
+}
+
+bool TBXPrinter::ChooseOutputFile() {
+  if (destination_ != TBXDestination::Printer || !PrinterPresent()) {
+    return true;
   }
+  printer_.SetTitle(title_);
+  return printer_.ChooseOutputFile();
 }
 
 void TBXPrinter::SelectPrinter(int index) {
@@ -303,6 +326,9 @@ void TBXPrinter::PrintStoredPages() {
   printer_.SetTitle(title_);
   if (printer_.Printing()) {
     printer_.Abort();
+  }
+  if (!printer_.ChooseOutputFile()) {
+    return;
   }
   printer_.BeginDoc();
   try {

@@ -14,8 +14,13 @@
 //
 // Status runs ready -> busy (BeginDoc) -> finished (EndDoc, AbortDoc or a
 // load). Everything runs on the user-interface thread.
+//
+// A store is shared (std::shared_ptr): the report holds the store of its
+// current run, an open preview the store it shows, so the report can start a
+// new run on a new store while the preview keeps its pages. The store lives
+// until the last holder lets go, and takes its temporary file with it.
 
-#include <QPointer>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -32,6 +37,8 @@
 
 namespace report {
 
+class TBXExportFilter;
+
 enum class TBXDestination { Screen = 0, Printer = 1 };
 enum class TBXPrinterStatus { Ready = 0, Busy = 1, Finished = 2 };
 
@@ -47,8 +54,8 @@ struct TBXPrinterActions {
   // Printing from the preview (a running report prints itself again).
   std::function<void()> print;
   std::function<void()> printerSetup;
-  // Export of the pages into the chosen file through an export filter.
-  std::function<void(const QString& fileName)> exportTo;
+  // Export of the pages through a filter made for the chosen file.
+  std::function<void(TBXExportFilter& filter)> exportTo;
   // Shows the pages in place of the standard preview window.
   std::function<void()> onPreview;
 };
@@ -101,6 +108,8 @@ class TBXPrinter {
   bool Compression = false;
 
   // ---- Device mapping ----------------------------------------------------
+  // A new store maps at the screen's resolution, so a preview can lay out
+  // before the first run; a printer run takes the printer's at BeginDoc.
 
   long double HorizontalFactor() const { return horizontalFactor_; }
   long double VerticalFactor() const { return verticalFactor_; }
@@ -114,6 +123,12 @@ class TBXPrinter {
 
   // ---- The document --------------------------------------------------------
 
+  // Asks where the document goes when the store prints to the PDF file
+  // printer and no file is preset; the job title gives the proposed name.
+  // False when the user cancelled: the caller then runs nothing and reports
+  // nothing. Called before a run, as BeginDoc never asks; true at once for
+  // the screen, other printers and a store without a printer.
+  bool ChooseOutputFile();
   // Throws PrinterError "BXPrinter not ready" unless the status is ready.
   void BeginDoc();
   // Throws PrinterError "Illegal call to NewPage" unless a document is open.
@@ -128,8 +143,10 @@ class TBXPrinter {
   // ---- Preview and stored pages ----------------------------------------------
 
   TBXPrinterActions& Actions() { return actions_; }
-  void SetReceiver(TBXProgressReceiver* receiver) { receiver_ = receiver; }
-  TBXProgressReceiver* Receiver() const { return receiver_; }
+  // The receiver of the posted progress calls; nullptr for none. A receiver
+  // that is destroyed leaves the store by itself.
+  void SetReceiver(TBXProgressReceiver* receiver);
+  TBXProgressReceiver* Receiver() const { return receiver_ ? receiver_->receiver : nullptr; }
   bool ShowingPreview() const { return showingPreview_; }
   // Going from true to false cancels a running document and calls the
   // after-preview handler.
@@ -161,6 +178,9 @@ class TBXPrinter {
   void FinishOpenPage();
   void OpenRecordingPage();
   void PostPageFinished(int page);
+  // Queues `call` for the receiver as it is now; it runs from the event loop
+  // when that receiver still exists, and not at all once the store is gone.
+  void PostToReceiver(std::function<void(TBXProgressReceiver&)> call);
   void Reset();
   void SetScreenFactors();
 
@@ -181,7 +201,9 @@ class TBXPrinter {
   std::unique_ptr<ui::RecordingCanvas> recorder_;
   ui::Canvas* canvas_ = nullptr;
   bool showingPreview_ = false;
-  QPointer<TBXProgressReceiver> receiver_;
+  std::shared_ptr<TBXProgressReceiver::Link> receiver_;
+  // The object the queued calls are posted to; they die with it.
+  std::unique_ptr<QObject> poster_;
   TBXPrinterActions actions_;
 };
 

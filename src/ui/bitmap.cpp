@@ -52,8 +52,8 @@ QImage Bitmap::ToImage() const {
   return image_->copy();
 }
 
-void Bitmap::DrawOn(Canvas& canvas, Point p) const {
-  canvas.DrawImage({p.x, p.y, p.x + Width(), p.y + Height()}, *image_);
-}
+void Bitmap::DrawOn(Canvas& canvas, Point p) const { DrawStretched(canvas, {p.x, p.y, p.x + Width(), p.y + Height()}); }
+
+void Bitmap::DrawStretched(Canvas& canvas, const Rect& rect) const { canvas.DrawImage(rect, *image_); }
 
 }  // namespace ui

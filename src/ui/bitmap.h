@@ -46,6 +46,9 @@ class Bitmap {
 
   // Copies the whole image to the canvas with its top-left corner at p.
   void DrawOn(Canvas& canvas, Point p) const;
+  // Copies the whole image stretched into `rect` (an image made at a
+  // screen's pixel ratio, drawn at its logical size).
+  void DrawStretched(Canvas& canvas, const Rect& rect) const;
 
  private:
   std::unique_ptr<QImage> image_;

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "ui/message_box.h"
-#include "ui/printer_error.h"
 
 namespace ui {
 
@@ -23,8 +22,6 @@ void ShowErrorReport(const std::string& message) {
 void ReportCurrentException() {
   try {
     throw;
-  } catch (const PrintCancelled&) {
-    // The user chose not to print: nothing to report.
   } catch (const std::exception& error) {
     ShowErrorReport(error.what());
   } catch (...) {

@@ -18,8 +18,8 @@ void ShowErrorReport(const std::string& message);
 inline constexpr const char* kUnknownError = "Unbekannter Fehler";
 
 // To be called inside a catch block: shows the report for the exception
-// being handled. A cancelled print is the user's choice and is dropped
-// quietly; an exception without a message of ours shows kUnknownError.
+// being handled; an exception without a message of ours shows
+// kUnknownError.
 void ReportCurrentException();
 
 }  // namespace ui

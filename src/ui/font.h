@@ -1,7 +1,7 @@
 #pragma once
 // A font description as the program stores it: face name, height in pixels,
-// colour, style and character set. The height follows the sign rule of the
-// platform: a negative height is the character height (the em size, without
+// colour, style and character set. The sign of the height says what it
+// measures: a negative height is the character height (the em size, without
 // internal leading), a positive height the cell height (ascent + descent).
 // The point size is derived from the height through the pixels per inch the
 // font was made for: Size = -Height * 72 / PixelsPerInch, rounded.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/scoped_change.h"
 #include "ui/qt_font.h"
 #include "ui/raster_image.h"
 
@@ -115,8 +116,8 @@ class PainterCanvas::Applied {
     }
     QPen q(Color(pen.color));
     // One-pixel lines are cosmetic with flat caps: Qt then leaves out the
-    // end pixel, as the classic line rule asks. Styled lines wider than a
-    // pixel draw solid, as classic styled pens do.
+    // end pixel, as the canvas' line rule asks. Only hairlines carry a dash
+    // pattern; styled lines wider than a pixel draw solid.
     if (pen.width <= 1) {
       q.setWidth(0);
       q.setCapStyle(Qt::FlatCap);
@@ -481,33 +482,34 @@ void PainterCanvas::DeviceTextOut(Point p, std::string_view utf8, int angleDegre
   applied_->Copy(state);
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   const ShapedText& shaped = font.Shape(text);
-  const int width = shaped.width;
-  const Point cell = CellOffset(state.textAlign, width, font);
-  const bool turned = angleDegrees != 0;
-  if (turned) {
-    painter_->save();
-    painter_->translate(p.x, p.y);
-    // Counter-clockwise on the screen, whose y axis points down.
-    painter_->rotate(-angleDegrees);
+  const Point cell = CellOffset(state.textAlign, shaped.width, font);
+  if (angleDegrees == 0) {
+    DrawShapedText({p.x + cell.x, p.y + cell.y}, shaped, font);
+    return;
   }
-  const int x = turned ? cell.x : p.x + cell.x;
-  const int y = turned ? cell.y : p.y + cell.y;
+  const base::ScopedChange turned([this] { painter_->save(); }, [this] { painter_->restore(); });
+  painter_->translate(p.x, p.y);
+  // Counter-clockwise on the screen, whose y axis points down.
+  painter_->rotate(-angleDegrees);
+  DrawShapedText(cell, shaped, font);
+}
+
+// The text cell's top left at `at`, on the background colour in opaque mode.
+void PainterCanvas::DrawShapedText(Point at, const ShapedText& shaped, const QtFontEntry& font) {
+  const DeviceState& state = Device();
   if (state.backgroundMode == BackgroundMode::Opaque) {
-    painter_->fillRect(QRect(x, y, width, font.ascent + font.descent),
+    painter_->fillRect(QRect(at.x, at.y, shaped.width, font.ascent + font.descent),
                        applied_->Color(state.backgroundColor));
   }
   applied_->TextPen(state.font.color);
   // Qt would fill the text's background itself in opaque mode; done above.
   painter_->setBackgroundMode(Qt::TransparentMode);
-  const QPointF baseline(x, y + font.ascent);
+  const QPointF baseline(at.x, at.y + font.ascent);
   for (const QGlyphRun& run : shaped.runs) {
     painter_->drawGlyphRun(baseline, run);
   }
   painter_->setBackgroundMode(state.backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                              : Qt::TransparentMode);
-  if (turned) {
-    painter_->restore();
-  }
 }
 
 void PainterCanvas::DeviceDrawImage(const Rect& rect, const QImage& image) {

@@ -26,6 +26,7 @@ namespace ui {
 
 class QtFontEntry;
 class RasterImage;
+struct ShapedText;
 
 class PainterCanvas : public Canvas {
  public:
@@ -84,6 +85,7 @@ class PainterCanvas : public Canvas {
   // Draws an unturned text directly from its captured pixels; false when
   // the painter must draw it.
   bool RasterText(Point p, std::string_view utf8, const QtFontEntry& font);
+  void DrawShapedText(Point at, const ShapedText& shaped, const QtFontEntry& font);
 
   QPaintDevice& device_;
   std::unique_ptr<QPainter> painter_;

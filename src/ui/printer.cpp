@@ -23,7 +23,7 @@ namespace {
 // enough that page coordinates stay far from integer limits.
 constexpr int kPdfPixelsPerInch = 600;
 
-// Platform codes of the paper sources, in the order of Qt's enumeration
+// Our codes of the paper sources, in the order of Qt's enumeration
 // (the upper tray is Qt's only one).
 constexpr std::array<std::pair<QPrinter::PaperSource, int>, 13> kPaperSources{{
     {QPrinter::OnlyOne, 1},
@@ -69,8 +69,6 @@ QString ProposedPdfName(const std::string& title) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
-
-int Round(qreal value) { return static_cast<int>(base::RoundHalfEven(value)); }
 
 }  // namespace
 
@@ -258,13 +256,13 @@ Size Printer::PageSize() const {
 
 Size Printer::PhysicalPageSize() const {
   const QRectF paper = Device().paperRect(QPrinter::DevicePixel);
-  return {Round(paper.width()), Round(paper.height())};
+  return {base::RoundHalfEven<int>(paper.width()), base::RoundHalfEven<int>(paper.height())};
 }
 
 Point Printer::PrintableOffset() const {
   // The page rectangle is given in the paper's coordinates.
   const QRectF page = Device().pageRect(QPrinter::DevicePixel);
-  return {Round(page.left()), Round(page.top())};
+  return {base::RoundHalfEven<int>(page.left()), base::RoundHalfEven<int>(page.top())};
 }
 
 // ---- The print document --------------------------------------------------------------
@@ -297,8 +295,11 @@ void Printer::BeginDoc() {
   RequireIdle();
   const bool pdf = Current().pdfFile;
   if (pdf) {
-    if (outputFile_.empty() && !ChooseOutputFile()) {
-      throw PrintCancelled();
+    if (outputFile_.empty()) {
+      outputFile_ = Current().outputFile;
+    }
+    if (outputFile_.empty()) {
+      throw PrinterError(kNoPdfFileChosen);
     }
     device.setOutputFileName(QString::fromStdString(outputFile_));
   }

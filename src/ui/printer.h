@@ -52,7 +52,7 @@ class Printer {
   Orientation GetOrientation() const;
   void SetOrientation(Orientation orientation);
 
-  // Paper by platform paper code (see printer_paper.h): 0 when the
+  // Paper by paper code (see printer_paper.h): 0 when the
   // printer's paper is none of the known sizes, 256 for a custom paper.
   int PaperCode() const;
   // A known code the printer supports; other codes change nothing.
@@ -74,7 +74,7 @@ class Printer {
   // On: both sides, turned at the short edge.
   void SetDuplex(bool on);
 
-  // The paper source ("output bin") by its platform code: 1 the upper or
+  // The paper source ("output bin") by its code: 1 the upper or
   // only tray, 2 lower, 3 middle, 4 manual, 5 envelope, 6 manual envelope,
   // 7 automatic, 8 tractor, 9 small format, 10 large format, 11 large
   // capacity, 14 cassette, 15 form source. The PDF printer has none.
@@ -101,14 +101,14 @@ class Printer {
 
   // The PDF file printer without a preset file asks here where the document
   // goes (the title with ".pdf" is the proposed name). False when the user
-  // cancelled. Other printers need no answer and return true at once.
-  // BeginDoc asks by itself; callers that want to know before they start
-  // any work ask first.
+  // cancelled: the caller then prints nothing and reports nothing. Other
+  // printers need no answer and return true at once. Called before any work
+  // of a print starts; BeginDoc never asks.
   bool ChooseOutputFile();
 
   // Opens the document with the title as the job name; the first page is
-  // the current page. Throws PrintCancelled when the user cancelled the
-  // file dialog of the PDF printer: nothing is printed, nothing reported.
+  // the current page. On the PDF file printer the file must be chosen first
+  // (a preset file counts as chosen).
   void BeginDoc();
   // Ends the current page and starts the next one.
   void NewPage();

@@ -1,8 +1,5 @@
 #pragma once
-// What can go wrong on the way to paper: the printer errors the user sees,
-// and the quiet end of a print whose output file the user did not choose.
-
-#include <exception>
+// What can go wrong on the way to paper: the printer errors the user sees.
 
 #include "base/error.h"
 
@@ -22,14 +19,7 @@ inline constexpr const char* kPrinterIndexOutOfRange = "Druckerindex außerhalb 
 inline constexpr const char* kPrinterBusy = "Der Drucker druckt bereits";
 inline constexpr const char* kPrinterNotPrinting = "Der Drucker druckt gerade nicht";
 inline constexpr const char* kPdfFileNotWritable = "Die PDF-Datei kann nicht geschrieben werden";
-
-// The user cancelled the dialog that asks where a PDF goes. Not an error:
-// nothing was printed because the user chose so, and no report is shown
-// (ui::Application drops it). Deliberately outside base::Error so that a
-// handler of errors does not mistake it for one.
-class PrintCancelled : public std::exception {
- public:
-  const char* what() const noexcept override { return "print cancelled"; }
-};
+// A document begun on the PDF printer before its file was chosen.
+inline constexpr const char* kNoPdfFileChosen = "Für das PDF-Dokument wurde keine Datei gewählt";
 
 }  // namespace ui

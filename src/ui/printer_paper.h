@@ -1,6 +1,7 @@
 #pragma once
-// Platform paper codes, as printers know paper sizes, and the toolkit's page
-// sizes they stand for. Code 0 is the printer's own paper, 1 to 26 the
+// The paper codes by which the program names paper sizes (the report
+// engine's paper sizes are numbered by them), and the toolkit's page sizes
+// they stand for. Code 0 is the printer's own paper, 1 to 26 the
 // known sizes (1 Letter, 9 A4, 11 A5, ...; the report engine names them),
 // 256 a custom size.
 

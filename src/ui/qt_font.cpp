@@ -36,7 +36,7 @@ QtFontEntry MakeEntry(const Font& font, int pixelsPerInch) {
     const QFontMetricsF metrics(q);
     const qreal cell = metrics.ascent() + metrics.descent();
     const long double em = cell > 0 ? height * static_cast<long double>(height) / cell : height;
-    q.setPixelSize(std::max<int>(1, static_cast<int>(base::RoundHalfEven(em))));
+    q.setPixelSize(std::max<int>(1, base::RoundHalfEven<int>(em)));
   }
   entry.metrics = QFontMetrics(q);
   entry.ascent = entry.metrics.ascent();

@@ -1,5 +1,6 @@
 // The two chart pages' charts after a calculation: their texts and labels,
-// the whole paint against a golden image, and the landscape print.
+// the whole paint against a golden dump and in pixels, and the landscape
+// print.
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,18 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_test_support.h"
 #include "app/chart_pages.h"
 #include "app/handler_guard.h"
+#include "base/scoped_change.h"
 #include "loan/loan_schedule.h"
+#include "support/golden_text.h"
 #include "support/pdf_tools.h"
+#include "support/picture_dump.h"
 #include "ui/painter_canvas.h"
 #include "ui/picture.h"
 #include "ui/printer.h"
@@ -32,26 +35,24 @@ class ChartPagesTarget : public loan::ScheduleTarget {
   void SetCell(int, int, const std::string&) override {}
   std::string Cell(int, int) const override { return {}; }
   void SetRowCount(int) override {}
-  void ClearSeries(loan::ScheduleSeries series) override {
-    if (chart::TLineSeries* s = SeriesOf(series)) s->ClearPoints();
+  void ClearYearFigures(loan::YearFigure figure) override { SeriesOf(figure).ClearPoints(); }
+  void AddYearFigure(loan::YearFigure figure, int year, double value) override {
+    SeriesOf(figure).AddPoint(year, value);
   }
-  void AddPoint(loan::ScheduleSeries series, double x, double y, const std::string& label, uint32_t color) override {
-    if (chart::TLineSeries* s = SeriesOf(series)) s->AddPoint(x, y, label, color);
-  }
-  void SetCaption(loan::SummaryLabel, const std::string&) override {}
+  void SetSummary(loan::SummaryLine, const std::string&) override {}
   void EnablePrintButton() override {}
   void SetPaymentText(const std::string&) override {}
   void ShowMessage(const std::string&) override {}
 
  private:
-  chart::TLineSeries* SeriesOf(loan::ScheduleSeries series) {
-    switch (series) {
-      case loan::ScheduleSeries::kBalance: return &chart1_.Series0;
-      case loan::ScheduleSeries::kTotalInterest: return &chart1_.Series1;
-      case loan::ScheduleSeries::kPrincipal: return &chart2_.Series0;
-      case loan::ScheduleSeries::kInterest: return &chart2_.Series1;
-      default: return nullptr;
+  chart::TLineSeries& SeriesOf(loan::YearFigure figure) {
+    switch (figure) {
+      case loan::YearFigure::kBalance: return chart1_.Series0;
+      case loan::YearFigure::kTotalInterest: return chart1_.Series1;
+      case loan::YearFigure::kPrincipal: return chart2_.Series0;
+      case loan::YearFigure::kInterest: break;
     }
+    return chart2_.Series1;
   }
   LoanChart& chart1_;
   LoanChart& chart2_;
@@ -66,59 +67,23 @@ struct Pages {
   }
 };
 
-QImage Render(chart::TChart& chart) {
-  QImage image(chart.Width(), chart.Height(), QImage::Format_RGB32);
+// One unbuffered paint into an image of the format: on a 32-bit image the
+// painter canvas writes the pixels itself, on a 24-bit one Qt's painter
+// draws them.
+QImage Render(chart::TChart& chart, QImage::Format format) {
+  QImage image(chart.Width(), chart.Height(), format);
   image.fill(Qt::white);
-  ui::PainterCanvas canvas(image);
-  chart.PaintInto(canvas, chart.ClientRect());
-  return image;
-}
-
-std::string GoldenPath(const std::string& name) { return std::string(KK_SOURCE_DIR) + "/tests/golden/" + name; }
-
-// Pixels whose colour differs by more than a small amount in any channel;
-// the installed fonts may set a few edge pixels of a glyph differently.
-int DifferingPixels(const QImage& a, const QImage& b) {
-  int count = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 ||
-          std::abs(qBlue(p) - qBlue(q)) > 48) {
-        ++count;
-      }
-    }
+  {
+    ui::PainterCanvas canvas(image);
+    const auto unbuffered = base::ScopedValue(chart.Buffered, false);
+    chart.PaintInto(canvas, chart.ClientRect());
   }
-  return count;
-}
-
-// scripts/update_golden.sh sets KK_UPDATE_GOLDEN to write the images anew.
-void ExpectMatchesGolden(const QImage& image, const std::string& name) {
-  const std::string path = GoldenPath(name);
-  if (std::getenv("KK_UPDATE_GOLDEN") != nullptr) {
-    ASSERT_TRUE(image.save(QString::fromStdString(path)));
-    return;
-  }
-  const QImage golden(QString::fromStdString(path));
-  ASSERT_FALSE(golden.isNull()) << path;
-  ASSERT_EQ(golden.size(), image.size());
-  const int differing = DifferingPixels(golden.convertToFormat(QImage::Format_RGB32), image);
-  // A few glyph edge pixels; a line moved by one pixel changes hundreds.
-  constexpr int kMostDifferingPixels = 40;
-  EXPECT_LE(differing, kMostDifferingPixels) << name;
+  return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The texts a recorded paint of the chart writes, in drawing order.
 std::vector<std::string> RecordedTexts(chart::TChart& chart) {
-  std::vector<std::string> texts;
-  std::istringstream dump(chart.RecordToPicture(chart.ClientRect()).Dump());
-  for (std::string line; std::getline(dump, line);) {
-    if (line.rfind("text ", 0) != 0) continue;
-    const size_t first = line.find('"');
-    texts.push_back(line.substr(first + 1, line.rfind('"') - first - 1));
-  }
-  return texts;
+  return testsupport::Texts(testsupport::DumpLines(chart.RecordToPicture(chart.ClientRect())));
 }
 
 TEST(ChartPagesTest, ChartsAsThePagesSetThemUp) {
@@ -214,11 +179,39 @@ TEST(ChartPagesTest, PrintingWithoutAPrinterReachesTheErrorReport) {
   EXPECT_EQ(messages.shown[0].icon, ui::MessageIcon::Error);
 }
 
-TEST(ChartPagesTest, GoldenImagesAfterTheExampleCalculation) {
+// Every drawing call of both charts, as the recorded picture's dump.
+TEST(ChartPagesTest, GoldenDumpsAfterTheExampleCalculation) {
   Pages pages;
   pages.Calculate("100000", "8", "1000");
-  ExpectMatchesGolden(Render(pages.chart1.Chart), "chart1_100000_8_1000.png");
-  ExpectMatchesGolden(Render(pages.chart2.Chart), "chart2_100000_8_1000.png");
+  for (const auto& [chart, name] : {std::pair{&pages.chart1.Chart, "chart1_100000_8_1000.txt"},
+                                     std::pair{&pages.chart2.Chart, "chart2_100000_8_1000.txt"}}) {
+    testsupport::ExpectMatchesGoldenText(chart->RecordToPicture(chart->ClientRect()).Dump(), name);
+  }
+}
+
+// The direct image writer keeps the painter's pixels for a whole chart:
+// ribbons under their clip, dotted grid, walls, texts and legend.
+TEST(ChartPagesTest, DirectWriterPaintsTheWholeChartAsThePainterDoes) {
+  Pages pages;
+  pages.Calculate("100000", "8", "666.90");
+  const QImage painter = Render(pages.chart2.Chart, QImage::Format_RGB888);
+  const QImage direct = Render(pages.chart2.Chart, QImage::Format_RGB32);
+  ASSERT_EQ(direct.size(), painter.size());
+  // Not a blank picture: the principal's ribbons are there in red.
+  int red = 0;
+  for (int y = 0; y < painter.height(); ++y) {
+    for (int x = 0; x < painter.width(); ++x) red += painter.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+  }
+  EXPECT_GT(red, 500);
+  int differing = 0;
+  QPoint first(-1, -1);
+  for (int y = 0; y < direct.height(); ++y) {
+    for (int x = 0; x < direct.width(); ++x) {
+      if (direct.pixel(x, y) == painter.pixel(x, y)) continue;
+      if (differing++ == 0) first = QPoint(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
 }
 
 }  // namespace

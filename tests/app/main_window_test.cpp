@@ -174,8 +174,19 @@ TEST_F(MainWindowTest, CalculationFillsTableSeriesAndSummary) {
     EXPECT_EQ(series->PointCount(), 14);
   }
   EXPECT_EQ(window.Chart1.Series0.YValueAt(0), 100000.0);
-  EXPECT_EQ(program.BXListForm.Series1.Points().size(), 14u);
-  EXPECT_EQ(program.BXListForm.Series2.Points().size(), 14u);
+  // The report's chart shows the second page's figures, point for point.
+  const std::pair<const SeriesHolder*, const chart::TLineSeries*> reportAndPage[] = {
+      {&program.BXListForm.Series1, &window.Chart2.Series0}, {&program.BXListForm.Series2, &window.Chart2.Series1}};
+  for (const auto& [report, page] : reportAndPage) {
+    ASSERT_EQ(report->Points().size(), 14u);
+    for (int i = 0; i < 14; ++i) {
+      const SeriesPoint& point = report->Points()[i];
+      EXPECT_EQ(point.x, page->XValueAt(i));
+      EXPECT_EQ(point.y, page->YValueAt(i));
+      EXPECT_EQ(point.label, "");
+      EXPECT_EQ(point.color, chart::AutoColor);
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ShorterCalculationHidesButKeepsLaterRows) {

@@ -35,6 +35,10 @@ TEST(Rounding, IntegerFormsCheckTheirRange) {
   EXPECT_THROW(RoundHalfEven<int>(2147483647.5L), OverflowError);
   EXPECT_THROW(RoundHalfAway<int16_t>(-32768.5L), OverflowError);
   EXPECT_THROW(TruncToward0<int>(std::nanl("")), OverflowError);
+  // Beyond the 64-bit range too, where the fast form's rounding saturates.
+  EXPECT_THROW(RoundHalfEven<int>(1e30L), OverflowError);
+  EXPECT_THROW(RoundHalfEven<int>(-1e30L), OverflowError);
+  EXPECT_THROW(RoundHalfEven<int>(std::nanl("")), OverflowError);
 }
 
 TEST(Rounding, MulDivRoundsHalvesAwayFromZero) {

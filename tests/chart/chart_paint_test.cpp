@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "chart/chart_errors.h"
 #include "chart/line_series.h"
 #include "chart_test_support.h"
+#include "support/picture_dump.h"
 #include "ui/picture.h"
 #include "ui/recording_canvas.h"
 
@@ -51,30 +51,12 @@ struct PaintFixture {
     ui::RecordingCanvas canvas(options);
     chart.Buffered = false;
     chart.PaintInto(canvas, chart.ClientRect());
-    std::vector<std::string> lines;
-    std::istringstream dump(canvas.Finish().Dump());
-    for (std::string line; std::getline(dump, line);) lines.push_back(line);
-    return lines;
+    return testsupport::DumpLines(canvas.Finish());
   }
 };
 
-std::vector<std::string> Texts(const std::vector<std::string>& dump) {
-  std::vector<std::string> texts;
-  for (const std::string& line : dump) {
-    if (line.rfind("text ", 0) != 0) continue;
-    const size_t first = line.find('"');
-    texts.push_back(line.substr(first + 1, line.rfind('"') - first - 1));
-  }
-  return texts;
-}
-
-// The lines starting with `prefix`, in drawing order.
-std::vector<std::string> Lines(const std::vector<std::string>& dump, const std::string& prefix) {
-  std::vector<std::string> found;
-  std::copy_if(dump.begin(), dump.end(), std::back_inserter(found),
-               [&prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-  return found;
-}
+using testsupport::PointsOf;
+using testsupport::Texts;
 
 // The polygons filled with a brush of the colour (hex as the dump writes it).
 std::vector<std::string> PolygonsIn(const std::vector<std::string>& dump, const std::string& brushColor) {
@@ -85,16 +67,6 @@ std::vector<std::string> PolygonsIn(const std::vector<std::string>& dump, const 
     if (inColour && line.rfind("polygon ", 0) == 0) found.push_back(line);
   }
   return found;
-}
-
-std::vector<ui::Point> PointsOf(const std::string& line) {
-  std::vector<ui::Point> points;
-  for (size_t at = line.find('('); at != std::string::npos; at = line.find('(', at + 1)) {
-    ui::Point p;
-    std::sscanf(line.c_str() + at, "(%d,%d)", &p.x, &p.y);
-    points.push_back(p);
-  }
-  return points;
 }
 
 TEST(ChartPaintTest, LegendBoxOfTheDesignedChartAndTheGapItLeaves) {
@@ -199,7 +171,7 @@ TEST(ChartPaintTest, FirstSeriesIsDeeperAndDrawnFirst) {
     EXPECT_EQ(g[1].y - g[2].y, dy);
   }
   // The series draw inside the 3D clip polygon and give the clip back.
-  EXPECT_FALSE(Lines(dump, "clip polygon").empty());
+  EXPECT_FALSE(testsupport::LinesStartingWith(dump, "clip polygon").empty());
 }
 
 // On the screen in 3D the clip polygon is in force exactly for the ribbons
@@ -452,6 +424,82 @@ TEST(ChartPaintTest, LeftAxisLabelsTicksAndGrid) {
     }
     EXPECT_EQ(grid, c.gridLines) << c.name;
   }
+}
+
+// A title font unlike the labels' font must not leak into the labels: not
+// into their font, nor into the half-height offset of the left labels.
+TEST(ChartPaintTest, AxisLabelsKeepTheirFontAfterATitleInAnother) {
+  PaintFixture f;
+  f.chart.SetView3D(false);
+  f.chart.Legend.SetVisible(false);
+  f.first.SetParentChart(&f.chart);
+  f.first.AddPoint(1, 0);
+  f.first.AddPoint(2, 100);
+  for (TChartAxis* axis : {&f.chart.LeftAxis, &f.chart.BottomAxis}) {
+    ui::Font big = axis->Title.Font();
+    big.height = -20;
+    big.style.bold = true;
+    axis->Title.SetFont(big);
+  }
+  const std::vector<testsupport::DrawnText> drawn = testsupport::DrawnTexts(f.Paint());
+  int leftLabels = 0;
+  int bottomLabels = 0;
+  for (const testsupport::DrawnText& text : drawn) {
+    if (text.text.empty() || !std::isdigit(static_cast<unsigned char>(text.text[0]))) continue;
+    EXPECT_NE(text.font.find(" height=-11 color=000000 style=- "), std::string::npos) << text.text << ": " << text.font;
+    if (text.at.x == f.chart.LeftAxis.LabelsPos) {
+      ++leftLabels;
+      // Half the labels' cell of 11, not of the title's 20.
+      EXPECT_EQ(text.at.y, f.chart.LeftAxis.ValueToPixel(std::stod(text.text)) - 5) << text.text;
+    } else {
+      ++bottomLabels;
+    }
+  }
+  EXPECT_EQ(leftLabels, 11);
+  EXPECT_GT(bottomLabels, 0);
+}
+
+// In 3D every axis draws each grid line's first piece solid, then the rest
+// in the grid's dotted style from where the solid piece ended; the axes on
+// the far side draw a one-pixel solid stub.
+TEST(ChartPaintTest, EveryAxisStartsItsGridLinesSolidIn3D) {
+  PaintFixture f;
+  f.chart.Legend.SetVisible(false);
+  f.AddBoth();
+  f.second.SetHorizAxis(THorizAxis::aTopAxis);
+  f.second.SetVertAxis(TVertAxis::aRightAxis);
+  for (int year = 1; year <= 5; ++year) {
+    f.first.AddPoint(year, 100 * year);
+    f.second.AddPoint(year, 50 * year);
+  }
+  const std::vector<std::string> dump = f.Paint();
+  ASSERT_GT(f.chart.Depth3DX, 0);
+  struct Segment {
+    std::string pen;
+    std::vector<ui::Point> points;
+  };
+  std::vector<Segment> segments;
+  std::string pen;
+  for (const std::string& line : dump) {
+    if (line.rfind("pen ", 0) == 0) pen = line;
+    if (line.rfind("polyline", 0) == 0) segments.push_back({pen, testsupport::PointsOf(line)});
+  }
+  int dotted = 0;
+  int stubs = 0;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    if (segments[i].pen.find("style=dot") == std::string::npos) continue;
+    ++dotted;
+    ASSERT_GT(i, 0u);
+    const Segment& solid = segments[i - 1];
+    EXPECT_EQ(solid.pen, "pen color=808080 width=1 style=solid mode=copy");
+    ASSERT_EQ(solid.points.size(), 2u);
+    EXPECT_EQ(solid.points[1], segments[i].points[0]);
+    const ui::Point step{solid.points[1].x - solid.points[0].x, solid.points[1].y - solid.points[0].y};
+    if (std::abs(step.x) + std::abs(step.y) == 1) ++stubs;
+  }
+  // Grid lines on all four axes, the far-side ones with their stubs.
+  EXPECT_GT(dotted, 8);
+  EXPECT_GT(stubs, 4);
 }
 
 TEST(ChartPaintTest, LeftWallThicknessPushesTheLabelsOut) {

@@ -323,7 +323,7 @@ TEST_F(ChartPrintTest, LandscapePageRestoresTheOrientation) {
   EXPECT_FALSE(chart_.IsPrinting());
   EXPECT_GT(page.width, page.height);
   // The middle 70 % of the page, in the chart's screen-sized units.
-  const auto margin = [](int length) { return static_cast<int>(base::RoundHalfEven(length * 15.0L / 100)); };
+  const auto margin = [](int length) { return base::RoundHalfEven<int>(length * 15.0L / 100); };
   const int mx = margin(page.width);
   const int my = margin(page.height);
   const int rw = page.width - 2 * mx;

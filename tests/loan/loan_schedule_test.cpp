@@ -14,14 +14,12 @@
 namespace loan {
 namespace {
 
-const char* SeriesName(ScheduleSeries series) {
-  switch (series) {
-    case ScheduleSeries::kBalance: return "balance";
-    case ScheduleSeries::kTotalInterest: return "total-interest";
-    case ScheduleSeries::kPrincipal: return "principal";
-    case ScheduleSeries::kInterest: return "interest";
-    case ScheduleSeries::kReportPrincipal: return "report-principal";
-    case ScheduleSeries::kReportInterest: return "report-interest";
+const char* FigureName(YearFigure figure) {
+  switch (figure) {
+    case YearFigure::kBalance: return "balance";
+    case YearFigure::kTotalInterest: return "total-interest";
+    case YearFigure::kPrincipal: return "principal";
+    case YearFigure::kInterest: return "interest";
   }
   return "?";
 }
@@ -32,7 +30,7 @@ struct Point {
 };
 
 // Records every effect as one line of text and keeps the state a window
-// would show: cells, row count, points, captions.
+// would show: cells, row count, yearly figures, summary lines.
 class RecordingTarget : public ScheduleTarget {
  public:
   void SetCell(int column, int row, const std::string& text) override {
@@ -47,24 +45,20 @@ class RecordingTarget : public ScheduleTarget {
     Log("rows " + std::to_string(rowCount));
     rows = rowCount;
   }
-  void ClearSeries(ScheduleSeries series) override {
-    Log(std::string("clear ") + SeriesName(series));
-    points[series].clear();
+  void ClearYearFigures(YearFigure figure) override {
+    Log(std::string("clear ") + FigureName(figure));
+    points[figure].clear();
   }
-  void AddPoint(ScheduleSeries series, double x, double y, const std::string& label,
-                uint32_t color) override {
+  void AddYearFigure(YearFigure figure, int year, double value) override {
     std::ostringstream line;
     line.precision(17);
-    line << "point " << SeriesName(series) << " " << x << " " << y;
-    if (!label.empty() || color != kAutoColor) {
-      line << " label '" << label << "' colour " << color;
-    }
+    line << "point " << FigureName(figure) << " " << year << " " << value;
     Log(line.str());
-    points[series].push_back({x, y});
+    points[figure].push_back({static_cast<double>(year), value});
   }
-  void SetCaption(SummaryLabel label, const std::string& text) override {
-    Log((label == SummaryLabel::kLabel5 ? "label5 " : "label6 ") + text);
-    (label == SummaryLabel::kLabel5 ? label5 : label6) = text;
+  void SetSummary(SummaryLine line, const std::string& text) override {
+    Log((line == SummaryLine::kTerm ? "label5 " : "label6 ") + text);
+    (line == SummaryLine::kTerm ? label5 : label6) = text;
   }
   void EnablePrintButton() override { Log("print enabled"); }
   void SetPaymentText(const std::string& text) override { Log("payment " + text); }
@@ -78,7 +72,7 @@ class RecordingTarget : public ScheduleTarget {
   std::vector<std::string> log;
   std::map<std::pair<int, int>, std::string> cells;
   int rows = 2;
-  std::map<ScheduleSeries, std::vector<Point>> points;
+  std::map<YearFigure, std::vector<Point>> points;
   std::string label5 = "...........";
   std::string label6 = "..........";
 
@@ -124,16 +118,12 @@ TEST(LoanSchedule, EmitsEffectsInOrder) {
       "clear total-interest",
       "clear principal",
       "clear interest",
-      "clear report-principal",
-      "clear report-interest",
       "cell 0,1 1",
       "cell 1,1 100000.00",
       "point balance 1 100000",
       "point total-interest 1 0",
       "point principal 1 60000",
       "point interest 1 0",
-      "point report-principal 1 60000",
-      "point report-interest 1 0",
       "cell 2,1 60000.00",
       "cell 3,1 0.00",
       "rows 2",
@@ -143,8 +133,6 @@ TEST(LoanSchedule, EmitsEffectsInOrder) {
       "point total-interest 2 0",
       "point principal 2 60000",
       "point interest 2 0",
-      "point report-principal 2 60000",
-      "point report-interest 2 0",
       "cell 2,2 60000.00",
       "cell 3,2 0.00",
       "cell 2,2 40000.00",  // repaid this year: the principal shown is the balance left
@@ -176,15 +164,13 @@ TEST(LoanSchedule, FourteenYearLoan) {
   EXPECT_EQ(target.label5, "die Laufzeit beträgt 14 Jahre");
   EXPECT_EQ(target.label6, "die gesamten Zinsen betragen:65325.81 Gesamtzahllast beträgt: 165325.81");
 
-  // The series of the last year hold the full principal of all twelve months.
-  for (const ScheduleSeries series : kAllScheduleSeries) {
-    EXPECT_EQ(target.points[series].size(), 14u);
+  // The figures of the last year hold the full principal of all twelve months.
+  for (const YearFigure figure : kAllYearFigures) {
+    EXPECT_EQ(target.points[figure].size(), 14u);
   }
-  for (const ScheduleSeries series : {ScheduleSeries::kPrincipal, ScheduleSeries::kReportPrincipal}) {
-    EXPECT_EQ(target.points[series].back().x, 14.0);
-    EXPECT_NEAR(target.points[series].back().y, 11700.727, 0.001);
-  }
-  EXPECT_NEAR(target.points[ScheduleSeries::kTotalInterest].back().y, 65325.81, 0.005);
+  EXPECT_EQ(target.points[YearFigure::kPrincipal].back().x, 14.0);
+  EXPECT_NEAR(target.points[YearFigure::kPrincipal].back().y, 11700.727, 0.001);
+  EXPECT_NEAR(target.points[YearFigure::kTotalInterest].back().y, 65325.81, 0.005);
 }
 
 // The points carry the working values themselves. These were computed
@@ -194,10 +180,10 @@ TEST(LoanSchedule, FourteenYearLoan) {
 TEST(LoanSchedule, HundredYearsFollowTheExtendedModelToTheBit) {
   RecordingTarget target;
   Calculate({"100000", "8", "666.90"}, target);
-  EXPECT_EQ(target.points[ScheduleSeries::kBalance].back().y, 0x1.84d6da0c25215p+12);
-  EXPECT_EQ(target.points[ScheduleSeries::kTotalInterest].back().y, 0x1.552b5e566521ap+19);
-  EXPECT_EQ(target.points[ScheduleSeries::kPrincipal].back().y, 0x1.e6a7aeda0bd61p+12);
-  EXPECT_EQ(target.points[ScheduleSeries::kInterest].back().y, 0x1.b0a3be58453ebp+7);
+  EXPECT_EQ(target.points[YearFigure::kBalance].back().y, 0x1.84d6da0c25215p+12);
+  EXPECT_EQ(target.points[YearFigure::kTotalInterest].back().y, 0x1.552b5e566521ap+19);
+  EXPECT_EQ(target.points[YearFigure::kPrincipal].back().y, 0x1.e6a7aeda0bd61p+12);
+  EXPECT_EQ(target.points[YearFigure::kInterest].back().y, 0x1.b0a3be58453ebp+7);
 }
 
 struct ScheduleCase {
@@ -218,7 +204,7 @@ TEST_P(ScheduleCaseTest, RowsAndSummary) {
   if (c.years > 0) {  // otherwise RowCount is left alone
     EXPECT_EQ(target.rows, c.years + 1);
   }
-  EXPECT_EQ(target.points[ScheduleSeries::kBalance].size(), static_cast<size_t>(c.years));
+  EXPECT_EQ(target.points[YearFigure::kBalance].size(), static_cast<size_t>(c.years));
   for (const auto& [row, text] : c.rows) {
     EXPECT_EQ(target.Row(row), text);
   }
@@ -258,7 +244,7 @@ TEST(LoanSchedule, CommaInputsGiveTheSameResult) {
   EXPECT_EQ(withCommas.log, withPoints.log);
 }
 
-// An amount that is not above zero computes no year: the series are emptied,
+// An amount that is not above zero computes no year: the figures are emptied,
 // the old rows and RowCount stay.
 TEST(LoanSchedule, NoYearKeepsThePreviousRows) {
   for (const char* amount : {"abc", "", "0"}) {
@@ -271,12 +257,12 @@ TEST(LoanSchedule, NoYearKeepsThePreviousRows) {
     Calculate({amount, "8", "1000"}, target);
     EXPECT_EQ(target.cells, cells);
     EXPECT_EQ(target.rows, 15);
-    for (const ScheduleSeries series : kAllScheduleSeries) {
-      EXPECT_TRUE(target.points[series].empty());
+    for (const YearFigure figure : kAllYearFigures) {
+      EXPECT_TRUE(target.points[figure].empty());
     }
     EXPECT_EQ(target.label5, "die Laufzeit beträgt 0 Jahre");
     EXPECT_EQ(target.label6, kNoYears);
-    EXPECT_EQ(target.log.size(), 1u + 4 + 6 + 2) << "print, header, clears, labels; no rows";
+    EXPECT_EQ(target.log.size(), 1u + 4 + 4 + 2) << "print, header, clears, labels; no rows";
   }
 }
 
@@ -288,7 +274,7 @@ TEST(LoanSchedule, ShorterSecondCalculationLeavesHiddenRows) {
   EXPECT_EQ(target.rows, 15);
   EXPECT_EQ(target.Row(14), "14 | 9026.54 | 9026.54 | 299.27");
   EXPECT_EQ(target.Row(20), row20);
-  EXPECT_EQ(target.points[ScheduleSeries::kBalance].size(), 14u);
+  EXPECT_EQ(target.points[YearFigure::kBalance].size(), 14u);
 }
 
 struct OverflowCase {
@@ -317,7 +303,7 @@ TEST_P(OverflowTest, StopsAtTheFailingStep) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, OverflowTest,
     testing::Values(
-        // Inputs of 2^127 or more stop before the series are emptied.
+        // Inputs of 2^127 or more stop before the figures are emptied.
         OverflowCase{"Amount", {"2e38", "8", "1000"}, "cell 3,0 Zinsen", 2},
         OverflowCase{"Payment", {"100000", "8", "-2e38"}, "cell 3,0 Zinsen", 2},
         // The balance explodes in the first year until a month's interest is

@@ -14,6 +14,7 @@
 
 #include "report/errors.h"
 #include "support/pdf_tools.h"
+#include "support/scripted_file_dialogs.h"
 #include "support/test_application.h"
 
 namespace report {
@@ -106,6 +107,71 @@ TEST_F(PageStore, ScreenPagesAreKeptAndAnnounced) {
     EXPECT_NE(page->Dump().find("Seite 3"), std::string::npos);
     EXPECT_NE(*store.GetPage(2), *page);
   }
+}
+
+TEST_F(PageStore, ANewStoreMapsAtScreenResolution) {
+  const TBXPrinter store(TBXDestination::Printer, ui::PrinterList{});
+  EXPECT_EQ(store.HorizontalFactor(), 96 / 254.0L);
+  EXPECT_EQ(store.VerticalFactor(), 96 / 254.0L);
+  EXPECT_EQ(store.DeviceWidth(store.PaperWidth()), 794);
+}
+
+// Posted calls reach a receiver only while it lives, and none after the
+// store is gone; a destroyed receiver leaves the store.
+TEST_F(PageStore, QueuedCallsMissAReceiverOrStoreThatIsGone) {
+  auto store = std::make_shared<TBXPrinter>(TBXDestination::Screen, ui::PrinterList{});
+  auto gone = std::make_unique<Receiver>();
+  store->SetReceiver(gone.get());
+  store->SetProgress(10);
+  gone.reset();
+  EXPECT_EQ(store->Receiver(), nullptr);
+  QCoreApplication::processEvents();  // the call for the receiver runs into nothing
+
+  Receiver receiver;
+  store->SetReceiver(&receiver);
+  store->SetProgress(20);
+  store.reset();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(receiver.percents.empty());
+}
+
+// A preview holds the store it shows while the report starts on a new one.
+TEST_F(PageStore, AHeldStoreKeepsItsPagesWhenTheReportMovesOn) {
+  auto reportStore = std::make_shared<TBXPrinter>(TBXDestination::Screen, ui::PrinterList{});
+  reportStore->Compression = true;
+  Run(*reportStore, 2);
+  std::shared_ptr<TBXPrinter> previewStore = reportStore;
+  reportStore = std::make_shared<TBXPrinter>(TBXDestination::Screen, ui::PrinterList{});
+  Run(*reportStore, 1);
+  ASSERT_TRUE(previewStore->GetPage(2));
+  EXPECT_NE(previewStore->GetPage(2)->Dump().find("Seite 2"), std::string::npos);
+  EXPECT_EQ(reportStore->PageCount(), 1);
+}
+
+TEST_F(PageStore, PdfFileIsChosenBeforeTheRunAndACancelRunsNothing) {
+  TBXPrinter store(TBXDestination::Printer, ui::PrinterList::PdfOnly());
+  store.SetTitle("Kreditverlauf");
+  {
+    testsupport::ScriptedFileDialogs dialogs;
+    EXPECT_FALSE(store.ChooseOutputFile());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(dialogs.asked[0].fileName).endsWith("/Kreditverlauf.pdf"));
+  }
+  const QString pdf = Path("bericht.pdf");
+  testsupport::ScriptedFileDialogs dialogs;
+  dialogs.nextAnswer = pdf.toStdString();
+  ASSERT_TRUE(store.ChooseOutputFile());
+  Run(store, 2);  // the run itself asks nothing
+  EXPECT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(testsupport::PdfPageCount(pdf), 2);
+
+  // Stored pages print to a file chosen at that moment; a cancel prints none.
+  TBXPrinter screen(TBXDestination::Screen, ui::PrinterList::PdfOnly());
+  Run(screen, 1);
+  screen.PrintStoredPages();
+  EXPECT_EQ(dialogs.asked.size(), 2u);
+  EXPECT_FALSE(screen.Printer().Printing());
+  EXPECT_TRUE(TBXPrinter(TBXDestination::Screen, ui::PrinterList::PdfOnly()).ChooseOutputFile());
 }
 
 TEST_F(PageStore, ClosingThePreviewCancelsTheRun) {

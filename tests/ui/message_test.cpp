@@ -19,7 +19,6 @@
 #include "ui/error_report.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
-#include "ui/printer_error.h"
 #include "support/test_application.h"
 
 namespace ui {
@@ -144,17 +143,12 @@ TEST(ApplicationTest, ReportsAnErrorLeavingAnEventHandlerAndGoesOn) {
   EXPECT_EQ(presenter.shown[0].text, "Überlauf bei Fließkommaoperation.");
   EXPECT_EQ(presenter.shown[0].icon, MessageIcon::Error);
 
-  // A cancelled print is the user's choice: nothing to report.
-  receiver.handler = [] { throw PrintCancelled(); };
-  EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
-  EXPECT_EQ(presenter.shown.size(), 1u);
-
   // The next event is delivered as usual, also a posted one.
   receiver.handler = nullptr;
   EXPECT_TRUE(QCoreApplication::sendEvent(&receiver, &event));
   QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
   QCoreApplication::sendPostedEvents(&receiver);
-  EXPECT_EQ(receiver.handled, 4);
+  EXPECT_EQ(receiver.handled, 3);
   EXPECT_EQ(presenter.shown.size(), 1u);
 }
 

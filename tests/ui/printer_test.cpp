@@ -22,33 +22,13 @@
 #include "ui/printer_dialog.h"
 #include "ui/printer_error.h"
 #include "support/pdf_tools.h"
+#include "support/scripted_file_dialogs.h"
 #include "support/test_application.h"
 
 namespace ui {
 namespace {
 
-// Answers the save dialog with a fixed name, or cancels it; keeps the options.
-class ScriptedDialogs : public FileDialogs {
- public:
-  explicit ScriptedDialogs(std::optional<std::string> answer)
-      : answer_(std::move(answer)), previous_(SetFileDialogs(this)) {}
-  ~ScriptedDialogs() override { SetFileDialogs(previous_); }
-
-  std::optional<FileChoice> Open(const FileDialogOptions&) override { return std::nullopt; }
-  std::optional<FileChoice> Save(const FileDialogOptions& options) override {
-    asked.push_back(options);
-    if (!answer_) {
-      return std::nullopt;
-    }
-    return FileChoice{*answer_, 1};
-  }
-
-  std::vector<FileDialogOptions> asked;
-
- private:
-  std::optional<std::string> answer_;
-  FileDialogs* previous_;
-};
+using testsupport::ScriptedFileDialogs;
 
 class PrinterTest : public testing::Test {
  protected:
@@ -107,28 +87,36 @@ TEST_F(PrinterTest, PrintsTwoPagesOfTheAskedPaperIntoAPdf) {
   EXPECT_TRUE(testsupport::PdfText(pdf, 2).contains("Zweite Seite: Zinsen 8,5 %"));
 }
 
-TEST_F(PrinterTest, PdfPrinterAsksForTheFileAndACancelPrintsNothing) {
+TEST_F(PrinterTest, PdfPrinterAsksForTheFileBeforeTheDocumentAndACancelPrintsNothing) {
   Printer printer(PrinterList::PdfOnly());
   printer.SetTitle("Kreditverlauf");
   {
-    ScriptedDialogs dialogs(std::nullopt);
-    EXPECT_THROW(printer.BeginDoc(), PrintCancelled);
-    EXPECT_FALSE(printer.Printing());
+    ScriptedFileDialogs dialogs;
+    EXPECT_FALSE(printer.ChooseOutputFile());
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(QFileInfo(QString::fromStdString(dialogs.asked[0].fileName)).fileName(), "Kreditverlauf.pdf");
     EXPECT_EQ(dialogs.asked[0].defaultExtension, "pdf");
     EXPECT_TRUE(dialogs.asked[0].overwritePrompt);
+    // The document never asks by itself.
+    EXPECT_THROW(printer.BeginDoc(), PrinterError);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_FALSE(printer.Printing());
   }
   const std::string file = PathOf("gewaehlt.pdf");
-  ScriptedDialogs dialogs(file);
+  ScriptedFileDialogs dialogs;
+  dialogs.nextAnswer = file;
+  ASSERT_TRUE(printer.ChooseOutputFile());
   printer.BeginDoc();
   printer.PageCanvas().TextOut({100, 100}, "gewählt");
   printer.EndDoc();
   EXPECT_TRUE(testsupport::PdfText(QString::fromStdString(file), 1).contains("gewählt"));
 
   // Every document asks anew; an aborted one leaves no file behind.
+  EXPECT_THROW(printer.BeginDoc(), PrinterError);
   const std::string second = PathOf("abgebrochen.pdf");
-  ScriptedDialogs again(second);
+  ScriptedFileDialogs again;
+  again.nextAnswer = second;
+  ASSERT_TRUE(printer.ChooseOutputFile());
   printer.BeginDoc();
   printer.Abort();
   EXPECT_EQ(again.asked.size(), 1u);
