@@ -28,8 +28,7 @@ namespace ui {
 // pixel instead (ScanByCounting).
 
 // Whether the rows hold so many edge crossings that counting them per
-// pixel beats keeping them in order (asked only where they might: with
-// every edge crossing every row).
+// pixel beats keeping them in order.
 bool PolygonScanner::ManyCrossings(const Rect& area, int first, int last) const {
   const int64_t pixels = static_cast<int64_t>(last - first) * area.Width();
   int64_t crossings = 0;
@@ -202,9 +201,6 @@ void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, const Re
                           std::vector<RowSpan>& out) {
   out.clear();
   edges_.clear();
-  if (area.IsEmpty()) {
-    return;
-  }
   const size_t n = points.size();
   int first = area.bottom;
   int last = area.top;
@@ -230,8 +226,8 @@ void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, const Re
     return;
   }
   std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-  if (static_cast<int64_t>(edges_.size()) * (last - first) * kPixelsPerCountedCrossing >
-          static_cast<int64_t>(last - first) * area.Width() &&
+  // Counting can only pay where every edge crossing every row would.
+  if (static_cast<int64_t>(edges_.size()) * kPixelsPerCountedCrossing > area.Width() && area.Width() > 0 &&
       ManyCrossings(area, first, last)) {
     ScanByCounting(rule, area, first, last, out);
   } else {
