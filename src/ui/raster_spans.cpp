@@ -165,11 +165,11 @@ void PolygonScanner::ScanByCounting(FillRule rule, const Rect& area, int first, 
       const int y1 = std::min(e.y1, bandBottom);
       const int step = rule == FillRule::Alternate ? 1 : e.winding;
       int64_t x = e.x + (y0 - e.y0) * e.slope;
-      int32_t* row = counts_.data() + static_cast<ptrdiff_t>(y0 - bandTop) * width - area.left;
-      for (int y = y0; y < y1; ++y, x += e.slope, row += width) {
+      size_t rowStart = static_cast<size_t>(y0 - bandTop) * width;
+      for (int y = y0; y < y1; ++y, x += e.slope, rowStart += width) {
         const int pixel = static_cast<int>(x >> 16);
         if (pixel < area.right) {
-          row[std::max(pixel, area.left)] += step;
+          counts_[rowStart + (std::max(pixel, area.left) - area.left)] += step;
         }
       }
     }
