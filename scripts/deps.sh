@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n
   poppler-utils xvfb xauth xdotool imagemagick cups-daemon cups-client
   libqcustomplot-dev valgrind
 )

@@ -3,7 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <malloc.h>
+
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "report/bx_printer.h"
@@ -47,7 +53,7 @@ BENCHMARK(BM_Expand);
 void BM_HundredPageReport(benchmark::State& state) {
   EnsureApplication();
   QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("report.bxp"));
+  const std::string file = dir.filePath(QStringLiteral("report.bxp")).toStdString();
   for (auto _ : state) {
     {
       TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
@@ -68,6 +74,66 @@ void BM_HundredPageReport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HundredPageReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The process' resident memory in kB, now or at its peak ("VmRSS",
+// "VmHWM").
+long MemoryKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field)) {
+      return std::stol(line.substr(std::strlen(field) + 1));
+    }
+  }
+  return 0;
+}
+
+// Loading a compressed report whose pages are large and compress well (up to
+// the eight-to-one limit): the load's peak memory above what the process
+// held before, against the largest page expanded. Linux only: the peak is
+// reset through /proc/self/clear_refs.
+void BM_LoadPeakMemory(benchmark::State& state) {
+  EnsureApplication();
+  QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("large.bxp")).toStdString();
+  size_t largestPage = 0;
+  {
+    TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+    store.Compression = true;
+    store.BeginDoc();
+    for (int page = 1; page <= 3; ++page) {
+      store.NewPage();
+      ui::Canvas& canvas = *store.PageCanvas();
+      for (int call = 0; call < 150000 * page; ++call) {
+        canvas.TextOut({10, 10}, "Zeile");
+      }
+    }
+    store.EndDoc();
+    for (int page = 1; page <= 3; ++page) {
+      largestPage = std::max(largestPage, store.GetPage(page)->Serialize().size());
+    }
+    store.SaveToFile(file);
+  }
+  long peakKb = 0;
+  for (auto _ : state) {
+    // Memory freed earlier goes back to the system first, so that the load
+    // cannot hide in it.
+    ::malloc_trim(0);
+    const long before = MemoryKb("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    {
+      TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList{});
+      loaded.LoadFromFile(file);
+      benchmark::DoNotOptimize(loaded.PageCount());
+    }
+    peakKb = std::max(peakKb, MemoryKb("VmHWM:") - before);
+  }
+  state.counters["file_MB"] = static_cast<double>(QFileInfo(QString::fromStdString(file)).size()) / 1e6;
+  state.counters["largest_page_MB"] = static_cast<double>(largestPage) / 1e6;
+  state.counters["peak_MB"] = static_cast<double>(peakKb) * 1024 / 1e6;
+  state.counters["peak_per_page"] = static_cast<double>(peakKb) * 1024 / static_cast<double>(largestPage);
+}
+BENCHMARK(BM_LoadPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace report

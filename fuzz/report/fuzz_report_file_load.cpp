@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   report::TBXPrinter store(report::TBXDestination::Screen, ui::PrinterList{});
   try {
-    store.LoadFromFile(name);
+    store.LoadFromFile(name.toStdString());
   } catch (const report::ReportFileError&) {
     return 0;
   }

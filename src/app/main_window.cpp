@@ -71,7 +71,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QIcon& glyph, i
   button->setGeometry(rect);
   button->setIconSize({glyphSize, glyphSize});
   button->setToolTip(hint);
-  button->setAutoDefault(false);
+  // Enter presses the focused button, as Space does. Outside a dialog this
+  // makes no button the window's default: Enter in an edit field does
+  // nothing.
+  button->setAutoDefault(true);
   return button;
 }
 

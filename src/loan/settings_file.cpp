@@ -1,17 +1,10 @@
 #include "loan/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "base/error.h"
+#include "base/safe_file.h"
 #include "loan/windows1252.h"
 
 namespace loan {
@@ -64,105 +57,6 @@ class LineReader {
   bool ended_ = false;
 };
 
-std::string SaveFailureReason(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return "Zugriff verweigert";
-    case EROFS:
-      return "Der Datenträger ist schreibgeschützt";
-    case ENOSPC:
-      return "Der Datenträger ist voll";
-    case EDQUOT:
-      return "Das Speicherkontingent ist erschöpft";
-    case EFBIG:
-      return "Die Datei wird zu groß";
-    case ENOENT:
-      return "Der Ordner existiert nicht";
-    case ENOTDIR:
-      return "Ein Teil des Pfades ist kein Ordner";
-    case EISDIR:
-      return "Unter diesem Namen steht ein Ordner";
-    case ENAMETOOLONG:
-      return "Der Name ist zu lang";
-    case EIO:
-      return "Ein- oder Ausgabefehler des Datenträgers";
-    default:
-      return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
-  }
-}
-
-int WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return errno;
-    }
-    content.remove_prefix(static_cast<size_t>(written));
-  }
-  return 0;
-}
-
-// Opens a new, unused file in the folder; returns its descriptor or -errno.
-int CreateTemporaryFile(const std::filesystem::path& folder, std::string& tempName) {
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "%08x%08x", random(), random());
-    tempName = (folder / (std::string(".kalvo-kredit-") + suffix + ".tmp")).string();
-    const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      return fd >= 0 ? fd : -errno;
-    }
-  }
-  return -EEXIST;
-}
-
-// Puts the content in place of the file at path: written to a temporary file
-// beside it, flushed to the disk, then renamed over it, so the old file stays
-// whole until the new one is complete. Returns 0 or the errno of the failure.
-int ReplaceFile(const std::string& path, std::string_view content) {
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  std::error_code ignored;
-  // Replace what a link points to, not the link.
-  if (fs::is_symlink(target, ignored)) {
-    const fs::path resolved = fs::canonical(target, ignored);
-    if (!resolved.empty()) {
-      target = resolved;
-    }
-  }
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-
-  std::string tempName;
-  const int fd = CreateTemporaryFile(folder, tempName);
-  if (fd < 0) {
-    return -fd;
-  }
-  // The new file keeps the permissions of the one it replaces.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
-  }
-  int error = WriteAll(fd, content);
-  if (error == 0 && ::fsync(fd) != 0) {
-    error = errno;
-  }
-  if (::close(fd) != 0 && error == 0) {
-    error = errno;
-  }
-  if (error == 0 && ::rename(tempName.c_str(), target.c_str()) != 0) {
-    error = errno;
-  }
-  if (error != 0) {
-    ::unlink(tempName.c_str());
-  }
-  return error;
-}
-
 bool FitsNameLimit(std::string_view name) {
   size_t chars = 0;
   for (const char byte : name) {
@@ -202,14 +96,10 @@ void SettingsFile::SaveSettings(const std::string& name, const LoanInputs& input
   for (const std::string* text : {&inputs.amount, &inputs.rate, &inputs.payment}) {
     content.append(EncodeWindows1252(*text)).append(kLineEnd);
   }
-  const std::string failure = "Die Datei " + name + " konnte nicht gespeichert werden: ";
   if (!FitsNameLimit(name)) {
-    throw base::IoError(failure + "Der Name ist länger als 259 Zeichen");
+    throw base::IoError(base::SaveFailureMessage(name, "Der Name ist länger als 259 Zeichen"));
   }
-  const int error = ReplaceFile(name, content);
-  if (error != 0) {
-    throw base::IoError(failure + SaveFailureReason(error));
-  }
+  base::WriteFileSafely(name, content);
   currentFileName_ = name;
 }
 

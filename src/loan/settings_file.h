@@ -49,11 +49,10 @@ class SettingsFile {
   // not cut to a shorter one, which would be another file: saving refuses
   // it, loading reads it as a file that cannot be opened.
 
-  // Writes the file. The new content goes to a temporary file in the same
-  // folder that then replaces the old file, so a failed save leaves the old
-  // file whole; it throws base::IoError ("Die Datei ... konnte nicht
-  // gespeichert werden: ...") and keeps CurrentFileName. On success the name
-  // becomes CurrentFileName.
+  // Writes the file through base::SafeFileWriter (a read-only file is
+  // refused, a failed save leaves the old file whole); a failure throws
+  // base::IoError ("Die Datei ... konnte nicht gespeichert werden: ...") and
+  // keeps CurrentFileName. On success the name becomes CurrentFileName.
   void SaveSettings(const std::string& name, const LoanInputs& inputs);
 
   // Reads the file. A file that cannot be opened reads as empty and is

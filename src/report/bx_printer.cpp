@@ -71,7 +71,7 @@ void TBXPrinter::SelectPrinter(int index) {
 int TBXPrinter::PaperWidth() const {
   const bool landscape = settings_.Orientation() == TBXOrientation::poLandscape;
   if (const auto table = PaperTableSize(settings_.PaperSize())) {
-    return static_cast<int>(base::RoundHalfEven((landscape ? table->lengthMM : table->widthMM) * 10));
+    return base::RoundHalfEven<int>((landscape ? table->lengthMM : table->widthMM) * 10);
   }
   return landscape ? settings_.PaperLength() : settings_.PaperWidth();
 }
@@ -79,25 +79,25 @@ int TBXPrinter::PaperWidth() const {
 int TBXPrinter::PaperLength() const {
   const bool landscape = settings_.Orientation() == TBXOrientation::poLandscape;
   if (const auto table = PaperTableSize(settings_.PaperSize())) {
-    return static_cast<int>(base::RoundHalfEven((landscape ? table->widthMM : table->lengthMM) * 10));
+    return base::RoundHalfEven<int>((landscape ? table->widthMM : table->lengthMM) * 10);
   }
   return landscape ? settings_.PaperWidth() : settings_.PaperLength();
 }
 
 int TBXPrinter::DeviceX(long double x) const {
-  return static_cast<int>(base::RoundHalfEven((x - leftOffset_) * horizontalFactor_));
+  return base::RoundHalfEven<int>((x - leftOffset_) * horizontalFactor_);
 }
 
 int TBXPrinter::DeviceY(long double y) const {
-  return static_cast<int>(base::RoundHalfEven((y - topOffset_) * verticalFactor_));
+  return base::RoundHalfEven<int>((y - topOffset_) * verticalFactor_);
 }
 
 int TBXPrinter::DeviceWidth(long double w) const {
-  return static_cast<int>(base::RoundHalfEven(w * horizontalFactor_));
+  return base::RoundHalfEven<int>(w * horizontalFactor_);
 }
 
 int TBXPrinter::DeviceHeight(long double h) const {
-  return static_cast<int>(base::RoundHalfEven(h * verticalFactor_));
+  return base::RoundHalfEven<int>(h * verticalFactor_);
 }
 
 void TBXPrinter::SetScreenFactors() {
@@ -128,7 +128,8 @@ void TBXPrinter::BeginDoc() {
   }
   pageCount_ = 0;
   if (destination_ == TBXDestination::Screen) {
-    pages_ = std::make_unique<TBXPageList>(std::make_unique<TBXStream>(kPageMemoryLimit), Compression);
+    pages_ = std::make_unique<TBXPageList>(std::make_unique<TBXStream>(kPageMemoryLimit, temporaryFolder_),
+                                           Compression);
     SetScreenFactors();
   } else if (PrinterPresent()) {
     horizontalFactor_ = printer_.PixelsPerInchX() / 254.0L;
@@ -143,6 +144,9 @@ void TBXPrinter::OpenRecordingPage() {
   ui::RecordingCanvas::Options options;
   options.width = DeviceWidth(PaperWidth());
   options.height = DeviceHeight(PaperLength());
+  if (FixedTextMetrics) {
+    options.fixedMetrics = ui::FixedTextMetrics{};
+  }
   recorder_ = std::make_unique<ui::RecordingCanvas>(options);
   canvas_ = recorder_.get();
 }
@@ -152,7 +156,17 @@ void TBXPrinter::FinishOpenPage() {
     return;
   }
   if (destination_ == TBXDestination::Screen && recorder_) {
-    pages_->Add(recorder_->Finish().Serialize());
+    const std::unique_ptr<ui::RecordingCanvas> recorder = std::move(recorder_);
+    canvas_ = nullptr;
+    try {
+      pages_->Add(recorder->Finish().Serialize());
+    } catch (const base::Error& error) {
+      // The page is not stored, so it does not count; the pages before it
+      // stay readable, but this document can no longer be finished.
+      pageCount_ = pages_->PageCount();
+      failure_ = error.Message();
+      throw;
+    }
   }
   // A printer page inside the range stays on the printer until the next
   // page or the end of the document moves it on.
@@ -163,6 +177,9 @@ void TBXPrinter::FinishOpenPage() {
 void TBXPrinter::NewPage() {
   if (status_ != TBXPrinterStatus::Busy) {
     throw PrinterError(kIllegalNewPage);
+  }
+  if (!failure_.empty()) {
+    throw ReportFileError(failure_);
   }
   if (canvas_ != nullptr) {
     FinishOpenPage();
@@ -183,7 +200,7 @@ void TBXPrinter::NewPage() {
 }
 
 void TBXPrinter::EndDoc() {
-  if (status_ != TBXPrinterStatus::Busy) {
+  if (status_ != TBXPrinterStatus::Busy || !failure_.empty()) {
     return;
   }
   const bool pageOpen = canvas_ != nullptr;
@@ -205,6 +222,12 @@ void TBXPrinter::EndDoc() {
 
 void TBXPrinter::AbortDoc() {
   if (status_ != TBXPrinterStatus::Busy) {
+    return;
+  }
+  if (!failure_.empty()) {
+    // Nothing more is stored, and the document stays unfinished.
+    recorder_.reset();
+    canvas_ = nullptr;
     return;
   }
   status_ = TBXPrinterStatus::Finished;
@@ -242,14 +265,29 @@ bool TBXPrinter::ShowPreview() {
 }
 
 std::optional<ui::Picture> TBXPrinter::GetPage(int n) {
-  if (status_ == TBXPrinterStatus::Ready || pages_ == nullptr || n < 1 || n > pageCount_) {
+  if (status_ == TBXPrinterStatus::Ready || pages_ == nullptr || n < 1 || n > pageCount_ || unreadable_.contains(n)) {
     return std::nullopt;
   }
-  const auto bytes = pages_->Get(n);
-  if (!bytes) {
+  try {
+    const auto bytes = pages_->Get(n);
+    if (!bytes) {
+      return std::nullopt;
+    }
+    return ui::Picture::Parse(*bytes);
+  } catch (const base::Error& error) {
+    unreadable_.insert(n);
+    if (readError_.empty() && !readErrorReported_) {
+      readError_ = "Seite " + std::to_string(n) + " kann nicht gelesen werden: " + error.Message();
+    }
     return std::nullopt;
   }
-  return ui::Picture::Parse(*bytes);
+}
+
+std::string TBXPrinter::TakeReadError() {
+  if (!readError_.empty()) {
+    readErrorReported_ = true;
+  }
+  return std::exchange(readError_, {});
 }
 
 void TBXPrinter::Reset() {
@@ -264,23 +302,32 @@ void TBXPrinter::Reset() {
   pages_.reset();
   pageCount_ = 0;
   lastFinished_ = 0;
+  failure_.clear();
+  unreadable_.clear();
+  readError_.clear();
+  readErrorReported_ = false;
   status_ = TBXPrinterStatus::Ready;
 }
 
-void TBXPrinter::SaveToFile(const QString& fileName) {
+void TBXPrinter::SaveToFile(const std::string& fileName) {
+  if (!failure_.empty()) {
+    throw ReportFileError("Der Bericht ist unvollständig und kann nicht gespeichert werden: " + failure_);
+  }
   if (status_ != TBXPrinterStatus::Finished || pages_ == nullptr) {
     throw ReportFileError("Der Bericht ist noch nicht fertig und kann nicht gespeichert werden");
   }
   pages_->Save(fileName);
 }
 
-void TBXPrinter::LoadFromFile(const QString& fileName) {
+void TBXPrinter::LoadFromFile(const std::string& fileName) {
   // Check everything before the store lets go of what it shows now.
-  std::optional<ui::Picture> firstPage;
+  // Of page 1 only the size is kept, so that the load holds one page at a
+  // time.
+  std::optional<ui::Size> firstPage;
   auto loaded = TBXPageList::Open(std::make_unique<TBXStream>(fileName), [&firstPage](std::span<const uint8_t> page) {
-    ui::Picture picture = ui::Picture::Parse(page);
+    const ui::Picture picture = ui::Picture::Parse(page);
     if (!firstPage) {
-      firstPage = std::move(picture);
+      firstPage = ui::Size{picture.Width(), picture.Height()};
     }
   });
   if (status_ != TBXPrinterStatus::Ready) {
@@ -295,8 +342,8 @@ void TBXPrinter::LoadFromFile(const QString& fileName) {
   if (firstPage) {
     // Sizes in units of 4 mm; later table entries win, so an A4 page reads
     // as A4Small and a letter page as Note.
-    const int64_t w4 = base::TruncToward0(firstPage->Width() / horizontalFactor_ * 0.025L);
-    const int64_t h4 = base::TruncToward0(firstPage->Height() / verticalFactor_ * 0.025L);
+    const int64_t w4 = base::TruncToward0(firstPage->width / horizontalFactor_ * 0.025L);
+    const int64_t h4 = base::TruncToward0(firstPage->height / verticalFactor_ * 0.025L);
     for (int i = kFirstTableSize; i <= kLastTableSize; ++i) {
       const auto size = static_cast<TBXPaperSize>(i);
       const PaperDimensions table = *PaperTableSize(size);

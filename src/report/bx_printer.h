@@ -15,16 +15,21 @@
 // Status runs ready -> busy (BeginDoc) -> finished (EndDoc, AbortDoc or a
 // load). Everything runs on the user-interface thread.
 //
+// A page that cannot be stored (the temporary file fails) ends the run with
+// ReportFileError from NewPage or EndDoc. The page is not counted, the pages
+// before it stay readable, and the store keeps that Failure: it stays busy
+// (never finished), refuses further pages and refuses to be saved.
+//
 // A store is shared (std::shared_ptr): the report holds the store of its
 // current run, an open preview the store it shows, so the report can start a
 // new run on a new store while the preview keeps its pages. The store lives
 // until the last holder lets go, and takes its temporary file with it.
 
 #include <QObject>
-#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "report/page.h"
@@ -54,7 +59,8 @@ struct TBXPrinterActions {
   // Printing from the preview (a running report prints itself again).
   std::function<void()> print;
   std::function<void()> printerSetup;
-  // Export of the pages through a filter made for the chosen file.
+  // Export through a filter made for the chosen file (the report runs once
+  // more and hands the filter its texts).
   std::function<void(TBXExportFilter& filter)> exportTo;
   // Shows the pages in place of the standard preview window.
   std::function<void()> onPreview;
@@ -78,6 +84,8 @@ class TBXPrinter {
   int PageCount() const { return pageCount_; }
   int LastFinishedPage() const { return lastFinished_; }
   int Progress() const { return progress_; }
+  // Why a page could not be stored; empty while all went well.
+  const std::string& Failure() const { return failure_; }
   // Sets the progress (0 to 100) and posts it to the receiver.
   void SetProgress(int percent);
 
@@ -106,6 +114,12 @@ class TBXPrinter {
   int LastPage = 0;
   // Whether the pages of the next document are stored compressed.
   bool Compression = false;
+  // Where the pages of the next document go beyond kPageMemoryLimit bytes;
+  // the system's temporary folder when empty.
+  void SetTemporaryFolder(std::string folder) { temporaryFolder_ = std::move(folder); }
+  // Recorded pages measure text with fixed metrics (every character half
+  // the font height wide), for exact layout in tests.
+  bool FixedTextMetrics = false;
 
   // ---- Device mapping ----------------------------------------------------
   // A new store maps at the screen's resolution, so a preview can lay out
@@ -155,18 +169,25 @@ class TBXPrinter {
   // caller then opens the standard preview window).
   bool ShowPreview();
 
-  // Page n while busy or finished; nothing outside 1 .. page count or for
-  // the page still being drawn.
+  // Page n while busy or finished; nothing outside 1 .. page count, for the
+  // page still being drawn, and for a page that cannot be read (a loaded
+  // file changed or damaged on disk afterwards). Never throws, as the
+  // preview asks from its paint; the reason of the first unreadable page is
+  // kept for TakeReadError, and a page found unreadable is not read again.
   std::optional<ui::Picture> GetPage(int n);
+  // Why a page could not be read, handed out once: empty afterwards, and
+  // while every page read well.
+  std::string TakeReadError();
 
+  // File names are UTF-8.
   // Saves the finished pages as a report file ("BXP"); throws
   // ReportFileError when the store is not finished or the file cannot be
   // written (an existing file then stays as it was).
-  void SaveToFile(const QString& fileName);
+  void SaveToFile(const std::string& fileName);
   // Loads a report file. The whole file is checked first; a damaged or
   // foreign one is refused with ReportFileError and the store keeps what it
   // had.
-  void LoadFromFile(const QString& fileName);
+  void LoadFromFile(const std::string& fileName);
   // Prints the stored pages, each stretched over the printable area; calls
   // the print action instead when one is attached.
   void PrintStoredPages();
@@ -197,6 +218,11 @@ class TBXPrinter {
   ui::Printer printer_;
   TPrinterSettings settings_;
   std::string title_;
+  std::string temporaryFolder_;
+  std::string failure_;
+  std::set<int> unreadable_;
+  std::string readError_;
+  bool readErrorReported_ = false;
   std::unique_ptr<TBXPageList> pages_;
   std::unique_ptr<ui::RecordingCanvas> recorder_;
   ui::Canvas* canvas_ = nullptr;

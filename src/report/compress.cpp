@@ -89,14 +89,24 @@ void TBXCompress::Flush(std::vector<uint8_t>& out) {
 }
 
 size_t TBXCompress::ExpandBytes(std::span<const uint8_t> input, size_t length, std::vector<uint8_t>& out) {
+  const size_t before = out.size();
+  const size_t consumed = ExpandPart(input, length, out);
+  if (out.size() - before != length) {
+    throw ReportFileError(kInvalidReportFile);
+  }
+  return consumed;
+}
+
+size_t TBXCompress::ExpandPart(std::span<const uint8_t> input, size_t count, std::vector<uint8_t>& out) {
   size_t consumed = 0;
-  for (size_t produced = 0; produced < length; ++produced) {
-    int node = 0;
+  int node = node_;
+  for (size_t produced = 0; produced < count;) {
     while (node < kLeafBase) {
       // The position starts at 7, so the first step reads a byte.
       if (bitPosition_ == 7) {
         if (consumed == input.size()) {
-          throw ReportFileError(kInvalidReportFile);
+          node_ = node;
+          return consumed;
         }
         inByte_ = input[consumed++];
         bitPosition_ = 0;
@@ -110,7 +120,10 @@ size_t TBXCompress::ExpandBytes(std::span<const uint8_t> input, size_t length, s
     }
     out.push_back(static_cast<uint8_t>(node - kLeafBase));
     Splay(node - kLeafBase);
+    node = 0;
+    ++produced;
   }
+  node_ = node;
   return consumed;
 }
 

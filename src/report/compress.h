@@ -26,10 +26,15 @@ class TBXCompress {
   // Writes a partly filled last byte, if any.
   void Flush(std::vector<uint8_t>& out);
 
-  // Decodes `length` bytes from the start of `input`.
+  // Decodes `length` bytes from the start of `input` onto the end of `out`.
   // Returns the number of input bytes consumed; throws ReportFileError when
   // the input ends early or names the unused leaf.
   size_t ExpandBytes(std::span<const uint8_t> input, size_t length, std::vector<uint8_t>& out);
+  // The same for input that comes in parts: decodes until `count` bytes
+  // were added to `out` or `input` is used up; a code cut at the end of one
+  // part goes on with the next. Returns the input bytes consumed; throws
+  // ReportFileError for the unused leaf.
+  size_t ExpandPart(std::span<const uint8_t> input, size_t count, std::vector<uint8_t>& out);
 
   // One-shot helpers.
   static std::vector<uint8_t> Compress(std::span<const uint8_t> bytes);
@@ -55,6 +60,8 @@ class TBXCompress {
   int pendingCount_ = 0;
   int bitPosition_ = 7;
   uint8_t inByte_ = 0;
+  // Expanding: the node a code cut at the end of an input part stopped at.
+  int node_ = 0;
 };
 
 }  // namespace report

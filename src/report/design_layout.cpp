@@ -68,8 +68,7 @@ class Stacker {
 
  private:
   int ToPixels(long double native, bool horizontal) const {
-    return static_cast<int>(
-        base::RoundHalfEven(page_.ConvertFromNative(TBXUnit::Pixels, horizontal, native)));
+    return base::RoundHalfEven<int>(page_.ConvertFromNative(TBXUnit::Pixels, horizontal, native));
   }
 
   const TBXPage& page_;

@@ -1,5 +1,6 @@
 #include "report/page_list.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -12,6 +13,8 @@ namespace {
 // Page number, next-record offset and the trailing start offset.
 constexpr uint64_t kRecordFrame = 12;
 constexpr uint64_t kLengthField = 4;
+// Coded page data is read and expanded in parts of this size.
+constexpr uint64_t kExpandPart = 65536;
 
 [[noreturn]] void Damaged() { throw ReportFileError(kInvalidReportFile); }
 
@@ -59,32 +62,50 @@ void TBXPageList::WriteHeader() {
 
 void TBXPageList::Add(std::span<const uint8_t> page) {
   std::lock_guard guard(lock_);
-  ++pageCount_;
-  if (pageCount_ == 1) {
-    WriteHeaderLocked();
+  // The record is made whole in memory and counted only once it is stored:
+  // a failed write is cut off again, so every earlier page stays readable
+  // and the last 4 bytes still lead to the last whole record.
+  const uint64_t oldSize = stream_->Size();
+  const uint32_t number = static_cast<uint32_t>(pageCount_) + 1;
+  std::vector<uint8_t> bytes;
+  if (oldSize == 0) {
+    const auto header = EncodeHeader({number, creationTime_, compression_});
+    bytes.assign(header.begin(), header.end());
   }
-  stream_->SeekToEnd();
-  const uint64_t start = stream_->Position();
-  WriteU32(static_cast<uint32_t>(pageCount_));
-  WriteU32(0);
+  const uint64_t start = std::max<uint64_t>(oldSize, bytes.size());
+  const auto append = [&bytes](uint32_t value) {
+    bytes.resize(bytes.size() + 4);
+    PutU32(bytes.data() + bytes.size() - 4, value);
+  };
+  append(number);
+  const size_t nextField = bytes.size();
+  append(0);
   if (compression_) {
     if (page.size() > std::numeric_limits<uint32_t>::max()) {
       throw ReportFileError("Die Seite ist zu groß");
     }
-    WriteU32(static_cast<uint32_t>(page.size()));
-    stream_->Write(TBXCompress::Compress(page));
+    append(static_cast<uint32_t>(page.size()));
+    const std::vector<uint8_t> coded = TBXCompress::Compress(page);
+    bytes.insert(bytes.end(), coded.begin(), coded.end());
   } else {
-    stream_->Write(page);
+    bytes.insert(bytes.end(), page.begin(), page.end());
   }
-  WriteU32(static_cast<uint32_t>(start));
-  const uint64_t next = stream_->Position();
+  append(static_cast<uint32_t>(start));
+  const uint64_t next = oldSize + bytes.size();
   // Record offsets are 32-bit; a store beyond that cannot be written.
   if (next > std::numeric_limits<uint32_t>::max()) {
     throw ReportFileError("Der Seitenspeicher ist zu groß");
   }
-  stream_->Seek(start + 4);
-  WriteU32(static_cast<uint32_t>(next));
-  stream_->SeekToEnd();
+  PutU32(bytes.data() + nextField, static_cast<uint32_t>(next));
+  try {
+    stream_->SeekToEnd();
+    stream_->Write(bytes);
+  } catch (...) {
+    stream_->Truncate(oldSize);
+    stream_->SeekToEnd();
+    throw;
+  }
+  pageCount_ = static_cast<int>(number);
 }
 
 TBXPageList::Record TBXPageList::ReadRecordBody(uint64_t start) {
@@ -99,17 +120,23 @@ TBXPageList::Record TBXPageList::ReadRecordBody(uint64_t start) {
   if (compression_) {
     const uint32_t length = ReadU32();
     dataSize -= kLengthField;
-    std::vector<uint8_t> coded(dataSize);
-    if (!stream_->Read(coded)) {
+    // At most eight bytes out per byte in, checked before memory is taken.
+    if (length / 8 > dataSize) {
       Damaged();
     }
-    // The coded bits must fill the record exactly.
-    if (length / 8 > coded.size()) {
-      Damaged();
-    }
+    // The coded bits are read in parts, so only the expanded page is held
+    // whole; they must fill the record exactly.
     TBXCompress expander;
     record.data.reserve(length);
-    if (expander.ExpandBytes(coded, length, record.data) != coded.size()) {
+    std::vector<uint8_t> part(static_cast<size_t>(std::min(dataSize, kExpandPart)));
+    for (uint64_t left = dataSize; left > 0;) {
+      const auto chunk = std::span(part.data(), static_cast<size_t>(std::min(left, kExpandPart)));
+      if (!stream_->Read(chunk) || expander.ExpandPart(chunk, length - record.data.size(), record.data) != chunk.size()) {
+        Damaged();
+      }
+      left -= chunk.size();
+    }
+    if (record.data.size() != length) {
       Damaged();
     }
   } else {
@@ -202,7 +229,7 @@ std::unique_ptr<TBXPageList> TBXPageList::Open(std::unique_ptr<TBXStream> stream
   return list;
 }
 
-void TBXPageList::Save(const QString& fileName) {
+void TBXPageList::Save(const std::string& fileName) {
   std::lock_guard guard(lock_);
   const uint64_t position = stream_->Position();
   try {

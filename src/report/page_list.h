@@ -7,13 +7,13 @@
 // Adding and getting a page each hold the list's lock for the whole record,
 // so a reader never sees half a page.
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "report/report_file.h"
@@ -44,7 +44,7 @@ class TBXPageList {
   // Rewrites the header with the page count as it now stands.
   void WriteHeader();
   // Copies the whole list into a file (see SaveStream).
-  void Save(const QString& fileName);
+  void Save(const std::string& fileName);
 
  private:
   struct Record {

@@ -13,7 +13,7 @@ int PixelsToNative(int pixels, int pixelsPerInch) {
   if (pixelsPerInch <= 0) {
     return 0;
   }
-  return static_cast<int>(base::RoundHalfEven(static_cast<long double>(pixels) / pixelsPerInch * 254.0L));
+  return base::RoundHalfEven<int>(static_cast<long double>(pixels) / pixelsPerInch * 254.0L);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "report/report_file.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
 
+#include "base/safe_file.h"
 #include "report/errors.h"
 #include "report/stream.h"
 
@@ -15,6 +15,7 @@ namespace {
 
 constexpr uint16_t kMark1 = 3;
 constexpr uint16_t kMark2 = 212;
+constexpr const char* kPageStoreUnreadable = "Der Seitenspeicher kann nicht gelesen werden";
 
 void PutU16(uint8_t* at, uint16_t value) {
   at[0] = static_cast<uint8_t>(value);
@@ -55,34 +56,25 @@ double CurrentCreationTime() {
   return static_cast<double>(days) + now.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-void SaveStream(TBXStream& stream, const QString& fileName) {
-  const auto fail = [&fileName](const QString& reason) {
-    throw ReportFileError(QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                              .arg(fileName, reason)
-                              .toStdString());
-  };
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    fail(file.errorString());
-  }
-  const uint64_t size = stream.Size();
-  std::vector<uint8_t> block(kSaveBlockSize);
-  if (!stream.Seek(0)) {
-    fail(QStringLiteral("Seitenspeicher nicht lesbar"));
-  }
-  for (uint64_t done = 0; done < size;) {
-    const size_t chunk = static_cast<size_t>(std::min<uint64_t>(kSaveBlockSize, size - done));
-    if (!stream.Read(std::span(block.data(), chunk))) {
-      fail(QStringLiteral("Seitenspeicher nicht lesbar"));
+void SaveStream(TBXStream& stream, const std::string& fileName) {
+  try {
+    base::SafeFileWriter file(fileName);
+    const uint64_t size = stream.Size();
+    std::vector<uint8_t> block(kSaveBlockSize);
+    if (!stream.Seek(0)) {
+      file.Fail(kPageStoreUnreadable);
     }
-    if (file.write(reinterpret_cast<const char*>(block.data()), static_cast<qint64>(chunk)) !=
-        static_cast<qint64>(chunk)) {
-      fail(file.errorString());
+    for (uint64_t done = 0; done < size;) {
+      const size_t chunk = static_cast<size_t>(std::min<uint64_t>(kSaveBlockSize, size - done));
+      if (!stream.Read(std::span(block.data(), chunk))) {
+        file.Fail(kPageStoreUnreadable);
+      }
+      file.Write(std::span<const uint8_t>(block.data(), chunk));
+      done += chunk;
     }
-    done += chunk;
-  }
-  if (!file.commit()) {
-    fail(file.errorString());
+    file.Commit();
+  } catch (const base::IoError& error) {
+    throw ReportFileError(error.Message());
   }
 }
 

@@ -10,10 +10,10 @@
 //           page data (compressed: u32 length, then the coded bits) |
 //           u32 offset of this record
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace report {
 
@@ -36,10 +36,10 @@ ReportFileHeader DecodeHeader(std::span<const uint8_t, kHeaderSize> bytes);
 // Now, as days since 30 December 1899 with the time of day as fraction.
 double CurrentCreationTime();
 
-// Copies the whole stream into `fileName` through a temporary file beside
-// it, renamed into place at the end, so that a failed save leaves an
-// existing file as it was. Throws ReportFileError on any failure.
-void SaveStream(TBXStream& stream, const QString& fileName);
+// Copies the whole stream into `fileName` (UTF-8) through
+// base::SafeFileWriter: a read-only file is refused and a failed save leaves
+// an existing file as it was. Throws ReportFileError on any failure.
+void SaveStream(TBXStream& stream, const std::string& fileName);
 
 // Little-endian 32-bit helpers shared by the page list.
 inline void PutU32(uint8_t* at, uint32_t value) {

@@ -1,9 +1,15 @@
 #include "report/stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "base/safe_file.h"
 #include "report/errors.h"
 
 namespace report {
@@ -11,13 +17,29 @@ namespace {
 
 constexpr const char* kTemporaryFailed = "Die temporäre Seitendatei kann nicht geschrieben werden";
 
+// The failure of the temporary file with the reason the system gave.
+[[noreturn]] void TemporaryFailed() {
+  const int error = errno;
+  throw ReportFileError(std::string(kTemporaryFailed) + ": " + base::FileErrorReason(error));
+}
+
 }  // namespace
 
-TBXStream::TBXStream(size_t memoryLimit) : memoryLimit_(memoryLimit) {}
+TBXStream::TBXStream(size_t memoryLimit, std::string temporaryFolder)
+    : memoryLimit_(memoryLimit), temporaryFolder_(std::move(temporaryFolder)) {}
 
-TBXStream::TBXStream(const QString& fileName) : existing_(std::make_unique<QFile>(fileName)) {
-  if (!existing_->open(QIODevice::ReadOnly)) {
-    throw ReportFileError("Die Datei kann nicht geöffnet werden: " + fileName.toStdString());
+TBXStream::TBXStream(const std::string& fileName) : existingName_(fileName), existing_(std::make_unique<QFile>()) {
+  // Opened without waiting, so that a pipe cannot hold the open call; what
+  // is open is then checked before anything reads it.
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  const bool plain = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+  if (!plain || !existing_->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    throw ReportFileError("Die Datei kann nicht geöffnet werden: " + fileName);
   }
 }
 
@@ -33,12 +55,9 @@ bool TBXStream::InFile() const {
   return existing_ || temporary_;
 }
 
-QString TBXStream::FileName() const {
+std::string TBXStream::FileName() const {
   std::lock_guard guard(lock_);
-  if (existing_ || temporary_) {
-    return File().fileName();
-  }
-  return {};
+  return temporary_ ? temporary_->fileName().toStdString() : existingName_;
 }
 
 uint64_t TBXStream::Size() const {
@@ -69,7 +88,7 @@ bool TBXStream::SeekToEnd() { return Seek(Size()); }
 void TBXStream::Write(std::span<const uint8_t> bytes) {
   std::lock_guard guard(lock_);
   if (existing_) {
-    throw ReportFileError(kTemporaryFailed);
+    throw ReportFileError(kTemporaryFailed);  // a loaded report is read-only
   }
   if (!temporary_) {
     const uint64_t end = position_ + bytes.size();
@@ -85,12 +104,30 @@ void TBXStream::Write(std::span<const uint8_t> bytes) {
     }
   }
   QFileDevice& file = File();
+  // Flushed at once, so that a full disk shows here and not in a later read.
+  errno = 0;
   if (!file.seek(static_cast<qint64>(position_)) ||
       file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size())) {
-    throw ReportFileError(kTemporaryFailed);
+          static_cast<qint64>(bytes.size()) ||
+      !file.flush()) {
+    TemporaryFailed();
   }
   position_ += bytes.size();
+}
+
+void TBXStream::Truncate(uint64_t size) {
+  std::lock_guard guard(lock_);
+  if (existing_) {
+    return;
+  }
+  if (temporary_) {
+    if (static_cast<uint64_t>(temporary_->size()) > size) {
+      temporary_->resize(static_cast<qint64>(size));
+    }
+  } else if (memory_.size() > size) {
+    memory_.resize(size);
+  }
+  position_ = std::min(position_, size);
 }
 
 bool TBXStream::Read(std::span<uint8_t> out) {
@@ -114,11 +151,15 @@ bool TBXStream::Read(std::span<uint8_t> out) {
 }
 
 void TBXStream::MoveToFile() {
-  auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kalvo-bxp-XXXXXX.tmp"));
+  const QString folder = temporaryFolder_.empty() ? QDir::tempPath() : QString::fromStdString(temporaryFolder_);
+  auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/kalvo-bxp-XXXXXX.tmp"));
+  // On failure the memory still holds everything and the file goes away.
+  errno = 0;
   if (!file->open() ||
       file->write(reinterpret_cast<const char*>(memory_.data()), static_cast<qint64>(memory_.size())) !=
-          static_cast<qint64>(memory_.size())) {
-    throw ReportFileError(kTemporaryFailed);
+          static_cast<qint64>(memory_.size()) ||
+      !file->flush()) {
+    TemporaryFailed();
   }
   temporary_ = std::move(file);
   memory_.clear();

@@ -1,9 +1,11 @@
 #pragma once
 // Colours of the program: a 32-bit value in the 0x00BBGGRR layout, a system
-// colour (0x80000000 | index, resolved to a fixed RGB when drawn), or one of
+// colour (0x80000000 | index, resolved to RGB when drawn), or one of
 // the two markers AutoColor ("not set") and clNone ("no colour").
 
 #include <cstdint>
+
+class QPalette;
 
 namespace ui {
 
@@ -72,11 +74,20 @@ constexpr uint8_t BlueOf(TColor rgb) { return static_cast<uint8_t>((rgb >> 16) &
 constexpr bool IsSystemColor(TColor color) { return (color & 0xFF000000) == 0x80000000; }
 
 // The RGB value (0x00BBGGRR) a colour is drawn with. System colours resolve
-// through a fixed table of the classic grey desktop look (button face
-// 0xC0C0C0, shadow 0x808080, highlight white, window white, window text
-// black), so output does not depend on the desktop theme. Other values keep
-// their low 24 bits. AutoColor and unknown system indices resolve to black.
+// through the application's palette, as the platform turns them into RGB,
+// so what the canvas draws in the button face is the grey of the windows
+// and panels around it. Colours the palette has no role for (desktop,
+// captions, window frame) and every system colour before an application
+// object exists take the classic grey desktop's values (button face
+// 0xC0C0C0, shadow 0x808080, window white, window text black). Other values
+// keep their low 24 bits. AutoColor and unknown system indices resolve to
+// black.
 TColor ColorToRGB(TColor color);
+
+// The classic grey desktop as a palette: with it set on the application,
+// every system colour resolves to the classic value, whatever the style,
+// for output that must not depend on the desktop (tests, reference images).
+QPalette ClassicPalette();
 
 // The colour on a monochrome device: white for light colours (luma of 128 or
 // more, after ColorToRGB), black for the others.

@@ -19,6 +19,9 @@ class ModalFileDialogs : public FileDialogs {
  private:
   static std::optional<FileChoice> Run(const FileDialogOptions& options, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(nullptr, QString::fromStdString(options.title));
+    // Qt's own dialog, in the program's language; a desktop's native one
+    // would follow the system's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen && options.fileMustExist ? QFileDialog::ExistingFile
                                                                                  : QFileDialog::AnyFile);

@@ -1,5 +1,9 @@
 #include "ui/printer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -9,9 +13,11 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <utility>
 
 #include "base/rounding.h"
+#include "base/safe_file.h"
 #include "ui/file_dialog.h"
 #include "ui/painter_canvas.h"
 #include "ui/printer_error.h"
@@ -56,8 +62,9 @@ std::unique_ptr<QPrinter> MakeDevice(const PrinterEntry& entry) {
   return device;
 }
 
-// The job title as a file name in the user's documents folder; characters
-// a file name cannot hold become "_".
+// The job title as a file name in the user's documents folder, or in the
+// home folder when there is no documents folder; characters a file name
+// cannot hold become "_".
 QString ProposedPdfName(const std::string& title) {
   QString name = QString::fromStdString(title).trimmed();
   for (QChar& c : name) {
@@ -66,8 +73,52 @@ QString ProposedPdfName(const std::string& title) {
     }
   }
   name = (name.isEmpty() ? QStringLiteral("Dokument") : name) + QStringLiteral(".pdf");
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return folder.isEmpty() ? name : QDir(folder).filePath(name);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+  return QDir(folder).filePath(name);
+}
+
+[[noreturn]] void ThrowPdfFileError(const std::string& file, const std::string& reason) {
+  throw PrinterError("Die PDF-Datei " + file + " kann nicht geschrieben werden: " + reason);
+}
+
+// The reason of a file error the toolkit reports without one.
+std::string LastFileErrorReason() {
+  return base::FileErrorReason(errno != 0 ? errno : EIO);
+}
+
+// Why the PDF file cannot be written, or empty when it can. Asked before the
+// painter opens the file, so that a failure we report leaves no warning of
+// the toolkit on the console, and a pipe or a device is never opened.
+std::string PdfFileProblem(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      return base::FileErrorReason(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+      return base::kNotAPlainFileReason;
+    }
+    if ((info.st_mode & 0222) == 0) {
+      return base::kReadOnlyFileReason;
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+      return base::FileErrorReason(errno);
+    }
+    ::close(fd);
+    return {};
+  }
+  if (errno != ENOENT) {
+    return base::FileErrorReason(errno);
+  }
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    return base::FileErrorReason(errno);
+  }
+  ::close(fd);
+  ::unlink(file.c_str());
+  return {};
 }
 
 }  // namespace
@@ -301,13 +352,21 @@ void Printer::BeginDoc() {
     if (outputFile_.empty()) {
       throw PrinterError(kNoPdfFileChosen);
     }
+    if (const std::string problem = PdfFileProblem(outputFile_); !problem.empty()) {
+      const std::string file = std::exchange(outputFile_, {});
+      ThrowPdfFileError(file, problem);
+    }
     device.setOutputFileName(QString::fromStdString(outputFile_));
   }
   device.setDocName(QString::fromStdString(title_));
+  errno = 0;
   auto canvas = std::make_unique<PainterCanvas>(device);
   if (!canvas->Painter().isActive()) {
-    outputFile_.clear();
-    throw PrinterError(pdf ? kPdfFileNotWritable : kPrinterOperationUnavailable);
+    const std::string file = std::exchange(outputFile_, {});
+    if (pdf) {
+      ThrowPdfFileError(file, LastFileErrorReason());
+    }
+    throw PrinterError(kPrinterOperationUnavailable);
   }
   canvas_ = std::move(canvas);
 }
@@ -323,12 +382,16 @@ void Printer::EndDoc() {
   RequirePrinting();
   // Ended here rather than by the canvas, to learn whether the output was
   // finished.
+  errno = 0;
   const bool ended = canvas_->Painter().end();
+  const std::string reason = LastFileErrorReason();
   canvas_.reset();
-  const bool pdf = Current().pdfFile;
-  outputFile_.clear();
+  const std::string file = std::exchange(outputFile_, {});
   if (!ended) {
-    throw PrinterError(pdf ? kPdfFileNotWritable : kPrinterOperationUnavailable);
+    if (Current().pdfFile) {
+      ThrowPdfFileError(file, reason);
+    }
+    throw PrinterError(kPrinterOperationUnavailable);
   }
 }
 

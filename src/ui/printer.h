@@ -100,7 +100,8 @@ class Printer {
   const std::string& Title() const { return title_; }
 
   // The PDF file printer without a preset file asks here where the document
-  // goes (the title with ".pdf" is the proposed name). False when the user
+  // goes (the title with ".pdf", in the documents folder when there is one,
+  // else in the home folder, is the proposed name). False when the user
   // cancelled: the caller then prints nothing and reports nothing. Other
   // printers need no answer and return true at once. Called before any work
   // of a print starts; BeginDoc never asks.
@@ -108,7 +109,10 @@ class Printer {
 
   // Opens the document with the title as the job name; the first page is
   // the current page. On the PDF file printer the file must be chosen first
-  // (a preset file counts as chosen).
+  // (a preset file counts as chosen); a file that cannot be written throws
+  // PrinterError "Die PDF-Datei <name> kann nicht geschrieben werden:
+  // <reason>" before anything is opened, as does EndDoc when the file
+  // could not be finished.
   void BeginDoc();
   // Ends the current page and starts the next one.
   void NewPage();

@@ -18,7 +18,6 @@ inline constexpr const char* kPrinterOperationUnavailable =
 inline constexpr const char* kPrinterIndexOutOfRange = "Druckerindex außerhalb des gültigen Bereichs";
 inline constexpr const char* kPrinterBusy = "Der Drucker druckt bereits";
 inline constexpr const char* kPrinterNotPrinting = "Der Drucker druckt gerade nicht";
-inline constexpr const char* kPdfFileNotWritable = "Die PDF-Datei kann nicht geschrieben werden";
 // A document begun on the PDF printer before its file was chosen.
 inline constexpr const char* kNoPdfFileChosen = "Für das PDF-Dokument wurde keine Datei gewählt";
 

@@ -19,9 +19,13 @@ QtFontEntry MakeEntry(const Font& font, int pixelsPerInch) {
   q.setItalic(font.style.italic);
   q.setUnderline(font.style.underline);
   q.setStrikeOut(font.style.strikeOut);
-  // Whole pixels, as the classic text output counts them: no smoothing and
-  // no kerning, so a text's width is the sum of its characters' widths.
+  // Whole pixels, as the classic text output counts them: no smoothing, no
+  // kerning, and a fully hinted face, whose glyph advances are whole pixels.
+  // A text's width is then the sum of its characters' widths and every glyph
+  // starts on a pixel; with fractional advances the unsmoothed glyphs land
+  // one pixel early or late and small text crowds ("Kre dit").
   q.setStyleStrategy(QFont::NoAntialias);
+  q.setHintingPreference(QFont::PreferFullHinting);
   q.setKerning(false);
   int height = font.height;
   if (height == 0) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QRectF>
+#include <QtGlobal>
 #include <QtMath>
 #include <algorithm>
 
@@ -18,6 +19,16 @@ namespace {
 // capture never allocates without bound.
 constexpr int kMaxScratchWidth = 4096;
 constexpr int kMaxScratchHeight = 512;
+
+// Qt draws glyphs larger than this (in pixels) as filled outlines instead of
+// copying glyph images; QT_MAX_CACHED_GLYPH_SIZE moves the limit.
+int LargestGlyphImage() {
+  static const int largest = [] {
+    const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+    return set > 0 ? set : 64;
+  }();
+  return largest;
+}
 
 constexpr QRgb kDark = 0xFF000000;
 constexpr QRgb kLight = 0xFFFFFFFF;
@@ -42,6 +53,14 @@ QImage DrawScratch(const ShapedText& shaped, QSize size, QPoint origin, QRgb ink
 TextMask TextMask::Capture(const ShapedText& shaped, int ascent, int descent) {
   TextMask mask;
   mask.width_ = shaped.width;
+  // Filled outlines are not the same pixels wherever they go: where one
+  // crosses the image's edge, the painter rounds it another way. Only glyph
+  // images move with the origin unchanged.
+  for (const QGlyphRun& run : shaped.runs) {
+    if (run.rawFont().pixelSize() > LargestGlyphImage()) {
+      return mask;
+    }
+  }
   // The cell (which holds underline and strike-out) and the glyphs' ink,
   // with room around them for what hinting moves.
   QRectF box(0, -ascent, shaped.width, ascent + descent);

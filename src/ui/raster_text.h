@@ -12,8 +12,9 @@
 // A text is captured only when Qt's pixels are a plain copy of the pen
 // colour: drawn once dark on light and once light on dark, every pixel must
 // either take the pen colour both times or stay untouched both times. Gray
-// edges, coloured glyphs of a fallback face, or ink beyond the captured
-// area leave the text to the painter (Drawable() is false).
+// edges, coloured glyphs of a fallback face, ink beyond the captured area,
+// or glyphs so large that Qt fills their outlines leave the text to the
+// painter (Drawable() is false).
 
 #include <cstdint>
 #include <vector>

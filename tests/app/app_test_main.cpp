@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
+
 #include "ui/application.h"
+#include "ui/color.h"
 
 namespace {
 
@@ -14,6 +17,8 @@ class ApplicationEnvironment : public ::testing::Environment {
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
     application_ = new ui::Application(argc, argv);
+    // System colours as the reference images were drawn, whatever the style.
+    application_->setPalette(ui::ClassicPalette());
     // Tests close main windows and go on with the next test.
     application_->setQuitOnLastWindowClosed(false);
   }

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QFileInfo>
+#include <QImage>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -405,6 +407,74 @@ TEST_F(MainWindowTest, AboutOpensModallyAndOkClosesIt) {
   MenuEntry("&Über")->trigger();
   EXPECT_TRUE(wasModal);
   EXPECT_TRUE(program.About.isHidden());
+}
+
+// The share of a widget's pixels in one colour.
+double ShareOf(QWidget* widget, QColor color) {
+  const QImage image = widget->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      count += image.pixelColor(x, y).rgb() == color.rgb() ? 1 : 0;
+    }
+  }
+  return static_cast<double>(count) / (image.width() * image.height());
+}
+
+// One grey, the palette's: the panels and tab pages Qt draws, and the
+// table's fixed cells and the chart backgrounds the canvas draws.
+TEST_F(MainWindowTest, PanelsTablesAndChartsShowThePalettesGrey) {
+  const QPalette before = QApplication::palette();
+  const QColor grey(0xD4, 0xD0, 0xC8);
+  QPalette palette = before;
+  palette.setColor(QPalette::Window, grey);
+  palette.setColor(QPalette::Button, grey);
+  QApplication::setPalette(palette);
+  Calculate("100000", "8", "1000");
+  window.PageControl1->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_GT(ShareOf(window.Panel1, grey), 0.5);
+  EXPECT_GT(ShareOf(window.StringGrid1, grey), 0.1);
+  EXPECT_GT(ShareOf(window.Chart1View, grey), 0.3);
+  QApplication::setPalette(before);
+}
+
+// Both Enter keys press the focused button; Alt+B, the letter of two
+// buttons, only moves the focus between them.
+TEST_F(MainWindowTest, EnterPressesTheFocusedButtonAndAltBMovesBetweenTwo) {
+  window.Edit1->setText("100000");
+  window.Edit2->setText("8");
+  window.Edit3->setText("1000");
+  QTest::keyClick(window.Edit3, Qt::Key_Return);
+  EXPECT_FALSE(window.BitBtn3->isEnabled());  // no default button: nothing ran
+
+  window.activateWindow();
+  window.BitBtn2->setFocus();
+  QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.BitBtn1);
+  QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.BitBtn2);
+  EXPECT_FALSE(window.BitBtn3->isEnabled());
+  EXPECT_TRUE(window.isVisible());
+
+  window.BitBtn1->setFocus();
+  QTest::keyClick(window.BitBtn1, Qt::Key_Return);
+  EXPECT_TRUE(window.BitBtn3->isEnabled());
+  EXPECT_EQ(window.Cell(1, 1), "100000.00");
+  window.BitBtn2->setFocus();
+  QTest::keyClick(window.BitBtn2, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, EnterOnTheAboutWindowsFocusedOkClosesIt) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    QTimer::singleShot(0, [&] {
+      program.About.BitBtn1->setFocus();
+      QTest::keyClick(program.About.BitBtn1, key);
+    });
+    MenuEntry("&Über")->trigger();
+    EXPECT_TRUE(program.About.isHidden()) << key;
+  }
 }
 
 TEST_F(MainWindowTest, BeendenClosesTheMainWindow) {

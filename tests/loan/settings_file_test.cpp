@@ -1,9 +1,7 @@
 #include "loan/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "base/error.h"
 #include "loan/windows1252.h"
+#include "support/file_size_limit.h"
 
 namespace loan {
 namespace {
@@ -190,27 +189,34 @@ TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFile) {
   file_.SaveSettings(name, {"100000", "8", "1000"});
   const std::string oldBytes = ReadBytes(name);
 
-  // A limit on the size of written files makes the write itself fail; it
-  // binds root as well, unlike folder permissions.
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tiny = saved;
-  tiny.rlim_cur = 8;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
   std::string message;
   try {
+    // The write itself fails.
+    testsupport::FileSizeLimit limit(8);
     file_.SaveSettings(PathOf("kredit.KRD"), {"250000", "7,5", "1770.83"});
   } catch (const base::IoError& error) {
     message = error.Message();
   }
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(message, "Die Datei " + name + " konnte nicht gespeichert werden: Die Datei wird zu groß");
   EXPECT_EQ(ReadBytes(name), oldBytes);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
       << "the temporary file is removed";
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsRefusedAndStaysAsItWas) {
+  const std::string name = PathOf("fest.KRD");
+  file_.SaveSettings(name, {"100000", "8", "1000"});
+  const std::string oldBytes = ReadBytes(name);
+  fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  try {
+    file_.SaveSettings(name, {"1", "2", "3"});
+    ADD_FAILURE() << "no error";
+  } catch (const base::IoError& error) {
+    EXPECT_EQ(error.Message(), "Die Datei " + name + " konnte nicht gespeichert werden: Die Datei ist schreibgeschützt");
+  }
+  EXPECT_EQ(ReadBytes(name), oldBytes);
+  EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(SettingsFileTest, SaveIntoAMissingFolderFails) {

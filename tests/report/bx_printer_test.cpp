@@ -5,7 +5,9 @@
 #include "report/bx_printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "report/errors.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_tools.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/test_application.h"
@@ -174,6 +177,60 @@ TEST_F(PageStore, PdfFileIsChosenBeforeTheRunAndACancelRunsNothing) {
   EXPECT_TRUE(TBXPrinter(TBXDestination::Screen, ui::PrinterList::PdfOnly()).ChooseOutputFile());
 }
 
+// A page that the temporary file cannot take is not counted, the pages
+// before it stay readable, and the store can no longer be finished or saved.
+TEST_F(PageStore, PageTheTemporaryFileCannotTakeLeavesTheEarlierPages) {
+  struct Case {
+    const char* what;
+    std::string folder;
+    rlim_t fileSizeLimit;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no temporary folder", Path("fehlt").toStdString(), RLIM_INFINITY, "Der Ordner existiert nicht"},
+      {"the temporary file stops growing", dir_.path().toStdString(), 150000, "Die Datei wird zu groß"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+    store.SetTemporaryFolder(c.folder);
+    store.BeginDoc();
+    std::string message;
+    {
+      testsupport::FileSizeLimit limit(c.fileSizeLimit);
+      try {
+        for (int page = 1; page <= 20; ++page) {
+          store.NewPage();
+          ui::Canvas& canvas = *store.PageCanvas();
+          canvas.TextOut({10, 10}, "Seite " + std::to_string(page));
+          for (int line = 0; line < 800; ++line) {
+            canvas.TextOut({line, line}, "Zeile " + std::to_string(line));
+          }
+        }
+        store.EndDoc();
+      } catch (const ReportFileError& error) {
+        message = error.Message();
+      }
+    }
+    EXPECT_EQ(message, std::string("Die temporäre Seitendatei kann nicht geschrieben werden: ") + c.reason);
+    const int stored = store.PageCount();
+    ASSERT_GT(stored, 0);
+    for (int page = 1; page <= stored; ++page) {
+      const auto picture = store.GetPage(page);
+      ASSERT_TRUE(picture) << page;
+      EXPECT_NE(picture->Dump().find("Seite " + std::to_string(page)), std::string::npos);
+    }
+    EXPECT_FALSE(store.GetPage(stored + 1));
+    EXPECT_THROW(store.NewPage(), ReportFileError);
+    store.AbortDoc();
+    store.EndDoc();
+    EXPECT_EQ(store.Status(), TBXPrinterStatus::Busy);
+    EXPECT_EQ(store.Failure(), message);
+    EXPECT_THROW(store.SaveToFile(Path("teil.bxp").toStdString()), ReportFileError);
+    EXPECT_FALSE(QFile::exists(Path("teil.bxp")));
+  }
+}
+
 TEST_F(PageStore, ClosingThePreviewCancelsTheRun) {
   TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
   int afterPreview = 0;
@@ -189,9 +246,9 @@ TEST_F(PageStore, ClosingThePreviewCancelsTheRun) {
   EXPECT_EQ(store.Status(), TBXPrinterStatus::Finished);
   EXPECT_TRUE(store.GetPage(2));  // the page drawn so far stays
   // The header counts both pages, so the saved file loads again.
-  store.SaveToFile(Path("aborted.bxp"));
+  store.SaveToFile(Path("aborted.bxp").toStdString());
   TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList{});
-  loaded.LoadFromFile(Path("aborted.bxp"));
+  loaded.LoadFromFile(Path("aborted.bxp").toStdString());
   EXPECT_EQ(loaded.PageCount(), 2);
 }
 
@@ -276,12 +333,12 @@ TEST_F(PageStore, SavedReportLoadsWithItsPaperAndPrintsAgain) {
       TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
       store.Settings().TakeLoadedPaper(c.paper, c.orientation);
       Run(store, 3);
-      store.SaveToFile(file);
+      store.SaveToFile(file.toStdString());
     }
     const QString pdf = Path("again.pdf");
     TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList::PdfOnly(pdf.toStdString()));
     loaded.Actions().print = [] { FAIL() << "a loaded report prints its stored pages"; };
-    loaded.LoadFromFile(file);
+    loaded.LoadFromFile(file.toStdString());
     EXPECT_EQ(loaded.Status(), TBXPrinterStatus::Finished);
     EXPECT_EQ(loaded.PageCount(), 3);
     EXPECT_EQ(loaded.Settings().PaperSize(), c.expected);
@@ -296,24 +353,91 @@ TEST_F(PageStore, SavedReportLoadsWithItsPaperAndPrintsAgain) {
   }
 }
 
+TEST_F(PageStore, SavingOverAReadOnlyFileIsRefused) {
+  TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+  Run(store, 1);
+  const QString file = Path("fest.bxp");
+  {
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+  }
+  QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
+  try {
+    store.SaveToFile(file.toStdString());
+    ADD_FAILURE() << "no error";
+  } catch (const ReportFileError& error) {
+    EXPECT_EQ(error.Message(),
+              "Die Datei " + file.toStdString() + " konnte nicht gespeichert werden: Die Datei ist schreibgeschützt");
+  }
+  QFile old(file);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "alt");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A pipe would hold the open call for ever; nothing but a plain file is read.
+TEST_F(PageStore, OnlyAPlainFileIsLoaded) {
+  const std::string fifo = Path("pipe.bxp").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& name : {fifo, dir_.path().toStdString(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(name);
+    TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+    try {
+      store.LoadFromFile(name);
+      ADD_FAILURE() << "loaded";
+    } catch (const ReportFileError& error) {
+      EXPECT_EQ(error.Message(), "Die Datei kann nicht geöffnet werden: " + name);
+    }
+    EXPECT_EQ(store.Status(), TBXPrinterStatus::Ready);
+  }
+}
+
+// The preview reads pages from its paint: a loaded file changed on disk
+// afterwards yields no page and one error to show, not one per paint.
+TEST_F(PageStore, FileChangedAfterTheLoadGivesNoPageAndOneError) {
+  const QString file = Path("report.bxp");
+  {
+    TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
+    Run(store, 3);
+    store.SaveToFile(file.toStdString());
+  }
+  TBXPrinter loaded(TBXDestination::Screen, ui::PrinterList{});
+  loaded.LoadFromFile(file.toStdString());
+  ASSERT_TRUE(loaded.GetPage(1));
+  EXPECT_EQ(loaded.TakeReadError(), "");
+  {
+    QFile changed(file);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.resize(changed.size() - 10));
+  }
+  for (int paint = 0; paint < 3; ++paint) {
+    EXPECT_FALSE(loaded.GetPage(3));
+    loaded.GetPage(2);  // whole on disk, but found through the damaged end or not
+  }
+  EXPECT_EQ(loaded.TakeReadError(), std::string("Seite 3 kann nicht gelesen werden: ") + kInvalidReportFile);
+  EXPECT_FALSE(loaded.GetPage(3));
+  EXPECT_EQ(loaded.TakeReadError(), "");
+}
+
 TEST_F(PageStore, DamagedFileIsRefusedAndTheShownPagesStay) {
   TBXPrinter store(TBXDestination::Screen, ui::PrinterList{});
-  EXPECT_THROW(store.SaveToFile(Path("early.bxp")), ReportFileError);
+  EXPECT_THROW(store.SaveToFile(Path("early.bxp").toStdString()), ReportFileError);
   Run(store, 2);
   const QString file = Path("report.bxp");
-  store.SaveToFile(file);
+  store.SaveToFile(file.toStdString());
   QFile damaged(file);
   ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
   damaged.seek(124 + 8 + 30);  // inside the first picture
   damaged.write("\xFF\xFF\xFF\xFF", 4);
   damaged.close();
   try {
-    store.LoadFromFile(file);
+    store.LoadFromFile(file.toStdString());
     ADD_FAILURE();
   } catch (const ReportFileError& error) {
     EXPECT_EQ(error.Message(), kInvalidReportFile);
   }
-  EXPECT_THROW(store.LoadFromFile(Path("missing.bxp")), ReportFileError);
+  EXPECT_THROW(store.LoadFromFile(Path("missing.bxp").toStdString()), ReportFileError);
   EXPECT_EQ(store.PageCount(), 2);
   EXPECT_TRUE(store.GetPage(2));
 }

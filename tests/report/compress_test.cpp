@@ -42,6 +42,16 @@ TEST(Compress, RoundTripsRandomAndSkewedData) {
     for (const Bytes* data : {&uniform, &skewed}) {
       const Bytes coded = TBXCompress::Compress(*data);
       EXPECT_EQ(TBXCompress::Expand(coded, data->size()), *data) << size;
+      // Fed in parts, codes cut at every possible place go on in the next.
+      for (size_t partSize : {size_t{1}, size_t{3}, size_t{1000}}) {
+        TBXCompress expander;
+        Bytes out;
+        for (size_t at = 0; at < coded.size(); at += partSize) {
+          const auto part = std::span(coded).subspan(at, std::min(partSize, coded.size() - at));
+          EXPECT_EQ(expander.ExpandPart(part, data->size() - out.size(), out), part.size());
+        }
+        EXPECT_EQ(out, *data) << size << " in parts of " << partSize;
+      }
     }
     // Mostly zeros code into fewer bytes.
     EXPECT_LT(TBXCompress::Compress(skewed).size(), size / 2 + 2);

@@ -39,12 +39,12 @@ Bytes ReportBytes(int pages, bool compression) {
 
 class PageListFile : public ::testing::Test {
  protected:
-  QString Write(const Bytes& bytes) {
+  std::string Write(const Bytes& bytes) {
     const QString name = dir_.filePath(QStringLiteral("report.bxp"));
     QFile file(name);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    return name;
+    return name.toStdString();
   }
   std::unique_ptr<TBXPageList> Open(const Bytes& bytes) {
     return TBXPageList::Open(std::make_unique<TBXStream>(Write(bytes)), [](std::span<const uint8_t> page) {
@@ -89,7 +89,7 @@ TEST(PageList, NavigatesForwardAndBackward) {
 }
 
 TEST(Stream, MovesIntoATemporaryFileAndRemovesIt) {
-  QString fileName;
+  std::string fileName;
   {
     TBXStream stream(100000);
     const Bytes first = PageBytes(1, 100000);
@@ -98,7 +98,7 @@ TEST(Stream, MovesIntoATemporaryFileAndRemovesIt) {
     stream.Write(Bytes{1, 2, 3});
     ASSERT_TRUE(stream.InFile());
     fileName = stream.FileName();
-    EXPECT_TRUE(QFile::exists(fileName));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(fileName)));
     Bytes expected = first;
     expected.insert(expected.end(), {1, 2, 3});
     EXPECT_EQ(AllBytes(stream), expected);
@@ -106,7 +106,7 @@ TEST(Stream, MovesIntoATemporaryFileAndRemovesIt) {
     EXPECT_FALSE(stream.Read(beyond));
     EXPECT_FALSE(stream.Seek(expected.size() + 1));
   }
-  EXPECT_FALSE(QFile::exists(fileName));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(fileName)));
 }
 
 TEST_F(PageListFile, SavesAndOpensAgain) {
@@ -116,7 +116,7 @@ TEST_F(PageListFile, SavesAndOpensAgain) {
       list.Add(PageBytes(page, 400));
     }
     list.WriteHeader();
-    const QString name = dir_.filePath(QStringLiteral("saved.bxp"));
+    const std::string name = dir_.filePath(QStringLiteral("saved.bxp")).toStdString();
     list.Save(name);
     EXPECT_EQ(list.Get(5), PageBytes(5, 400));
     auto loaded = TBXPageList::Open(std::make_unique<TBXStream>(name), [](std::span<const uint8_t>) {});
@@ -131,10 +131,10 @@ TEST_F(PageListFile, SavesAndOpensAgain) {
 TEST_F(PageListFile, FailedSaveIsAnError) {
   TBXPageList list(std::make_unique<TBXStream>(1000), false);
   list.Add(PageBytes(1, 10));
-  EXPECT_THROW(list.Save(dir_.filePath(QStringLiteral("missing/report.bxp"))), ReportFileError);
+  EXPECT_THROW(list.Save(dir_.filePath(QStringLiteral("missing/report.bxp")).toStdString()), ReportFileError);
   // A folder in the way of the file.
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("taken")));
-  EXPECT_THROW(list.Save(dir_.filePath(QStringLiteral("taken"))), ReportFileError);
+  EXPECT_THROW(list.Save(dir_.filePath(QStringLiteral("taken")).toStdString()), ReportFileError);
   EXPECT_EQ(list.Get(1), PageBytes(1, 10));
 }
 

@@ -266,7 +266,7 @@ TEST_F(Preview, SaveOffersTheReportFileAndTheExports) {
 TEST_F(Preview, LoadRefusesMissingAndDamagedFilesAndKeepsThePages) {
   auto saved = NewStore();
   Fill(*saved, 2);
-  saved->SaveToFile(Path("two.bxp"));
+  saved->SaveToFile(Path("two.bxp").toStdString());
   QFile damaged(Path("damaged.bxp"));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write(QByteArray(200, '\x07'));

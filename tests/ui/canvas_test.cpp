@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -239,6 +241,45 @@ TEST_F(CanvasTest, TextAlignmentPlacesTheCellOnTheReferencePoint) {
   }
 }
 
+// Small text on whole pixels: a word is drawn as its letters would be, each
+// one measured and set down after the one before, so the measured width of a
+// text is the sum of the advances it is drawn with and no letter lands a
+// pixel early or late ("Kre dit", the "i" touching the "Z").
+TEST_F(CanvasTest, TextIsItsLettersSetSideBySide) {
+  const Font bold = [] {
+    Font font = MakeFont("Arial", 8);
+    font.style.bold = true;
+    return font;
+  }();
+  const struct {
+    const char* name;
+    Font font;
+  } fonts[] = {
+      {"default", Font()},
+      {"Arial 8 bold", bold},
+      {"Times New Roman 10", MakeFont("Times New Roman", 10)},
+  };
+  for (const auto& f : fonts) {
+    for (const QString& text : {QString("Kredit"), QString("Zinsen"),
+                               QString("Kreditsumme und Zinsen in DM")}) {
+      SCOPED_TRACE(f.name + (": " + text.toStdString()));
+      Bitmap whole({.width = 200, .height = 24});
+      Bitmap letters({.width = 200, .height = 24});
+      whole.GetCanvas().SetFont(f.font);
+      letters.GetCanvas().SetFont(f.font);
+      whole.GetCanvas().TextOut({3, 4}, text.toStdString());
+      int x = 3;
+      for (const QChar letter : text) {
+        const std::string utf8 = QString(letter).toStdString();
+        letters.GetCanvas().TextOut({x, 4}, utf8);
+        x += letters.GetCanvas().TextWidth(utf8);
+      }
+      EXPECT_EQ(whole.GetCanvas().TextWidth(text.toStdString()), x - 3);
+      EXPECT_EQ(Art(whole), Art(letters));
+    }
+  }
+}
+
 TEST_F(CanvasTest, TextTurnedAQuarterReadsUpwards) {
   Bitmap bitmap({.width = 60, .height = 60});
   Canvas& canvas = bitmap.GetCanvas();
@@ -326,17 +367,37 @@ TEST_F(CanvasTest, PdfCanvasDrawsAtTheWritersResolution) {
   EXPECT_TRUE(pdftotext.readAllStandardOutput().contains("Kreditverlauf"));
 }
 
-TEST(ColorTest, SystemColoursResolveToTheClassicGreys) {
-  const std::pair<TColor, TColor> cases[] = {
+TEST_F(CanvasTest, SystemColoursResolveThroughThePalette) {
+  // The tests' classic palette gives the classic greys.
+  const std::pair<TColor, TColor> classic[] = {
       {clBtnFace, 0xC0C0C0},  {clBtnShadow, 0x808080}, {clBtnHighlight, 0xFFFFFF},
-      {clWindow, 0xFFFFFF},   {clWindowText, 0x000000}, {clRed, 0x0000FF},
+      {clWindow, 0xFFFFFF},   {clWindowText, 0x000000}, {clGrayText, 0x808080},
+      {clHighlight, 0x800000}, {clInfoBk, 0xE1FFFF},   {clRed, 0x0000FF},
       {clYellow, 0x00FFFF},   {clNone, 0xFFFFFF},       {AutoColor, 0x000000},
       {0x800000FF, 0x000000},
   };
-  for (const auto& [color, rgb] : cases) {
+  for (const auto& [color, rgb] : classic) {
     EXPECT_EQ(ColorToRGB(color), rgb) << std::hex << color;
   }
   EXPECT_EQ(RGB(1, 2, 3), 0x030201u);
+
+  // Another palette: the colours it has roles for follow it; captions,
+  // which it has none for, keep the classic value.
+  const QPalette before = QGuiApplication::palette();
+  QPalette palette = ClassicPalette();
+  palette.setColor(QPalette::Button, QColor(0xD4, 0xD0, 0xC8));
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x10, 0x20, 0x30));
+  QGuiApplication::setPalette(palette);
+  EXPECT_EQ(ColorToRGB(clBtnFace), RGB(0xD4, 0xD0, 0xC8));
+  EXPECT_EQ(ColorToRGB(clGrayText), RGB(0x10, 0x20, 0x30));
+  EXPECT_EQ(ColorToRGB(clWindowText), clBlack);
+  EXPECT_EQ(ColorToRGB(clActiveCaption), 0x800000u);
+  EXPECT_EQ(MonochromeOf(clBtnFace), clWhite);
+  Bitmap bitmap({.width = 4, .height = 4});
+  bitmap.GetCanvas().SetBrush({clBtnFace, BrushStyle::Solid});
+  bitmap.GetCanvas().FillRect({0, 0, 4, 4});
+  EXPECT_EQ(bitmap.PixelAt(1, 1), RGB(0xD4, 0xD0, 0xC8));
+  QGuiApplication::setPalette(before);
 }
 
 TEST(FontTest, PointSizesAndPixelHeights) {

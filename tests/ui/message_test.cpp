@@ -1,14 +1,19 @@
 // Message windows, the default error report, the application's guard
-// around event handlers, and the filter text of the file dialogs.
+// around event handlers, the file dialogs, and the German of Qt's own texts.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QObject>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -181,6 +186,64 @@ TEST(FileDialogTest, TheToolkitsDialogsTakeTheOptions) {
                               EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
                             });
   EXPECT_FALSE(choice.has_value());
+}
+
+// The texts of the widgets of a kind in a window, in creation order.
+template <typename Widget>
+QStringList TextsOf(const QWidget& window) {
+  QStringList texts;
+  for (const Widget* widget : window.findChildren<Widget*>()) {
+    if (!widget->text().isEmpty()) {
+      texts << widget->text();
+    }
+  }
+  return texts;
+}
+
+// Qt's own dialogs speak the program's German: the save dialog's labels and
+// buttons, and its prompt before an existing file is replaced.
+TEST(FileDialogTest, TheToolkitsDialogsAndPromptsAreGerman) {
+  TestApplication();
+  ASSERT_NE(QCoreApplication::instance(), nullptr);
+  QTemporaryDir dir;
+  const QString existing = dir.filePath("Kredit.KRD");
+  QFile file(existing);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  FileDialogOptions options;
+  options.title = "Krediteinstellung speichern";
+  options.filter = "Kredit|*.KRD";
+  options.overwritePrompt = true;
+  options.fileName = existing.toStdString();
+
+  QStringList prompt;
+  std::optional<FileChoice> choice;
+  InspectModal<QFileDialog>([&] { choice = RunSaveDialog(options); }, [&](QFileDialog& dialog) {
+    const QStringList labels = TextsOf<QLabel>(dialog);
+    for (const char* label : {"Suchen in:", "Datei&name:", "Dateien des Typs:"}) {
+      EXPECT_TRUE(labels.contains(label)) << label << " in " << labels.join(" | ").toStdString();
+    }
+    const QStringList buttons = TextsOf<QPushButton>(dialog);
+    EXPECT_TRUE(buttons.contains("S&peichern")) << buttons.join(" | ").toStdString();
+    EXPECT_TRUE(buttons.contains("Abbrechen")) << buttons.join(" | ").toStdString();
+    // Confirming the existing name asks first; "No" keeps the dialog open.
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {
+        return;
+      }
+      prompt << box->text() << TextsOf<QPushButton>(*box);
+      box->button(QMessageBox::No)->click();
+    });
+    QDialogButtonBox* box = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr);
+    box->button(QDialogButtonBox::Save)->click();
+  });
+  EXPECT_FALSE(choice.has_value());
+  ASSERT_FALSE(prompt.isEmpty());
+  EXPECT_TRUE(prompt[0].contains("existiert bereits")) << prompt[0].toStdString();
+  EXPECT_TRUE(prompt.contains("&Ja")) << prompt.join(" | ").toStdString();
+  EXPECT_TRUE(prompt.contains("&Nein")) << prompt.join(" | ").toStdString();
 }
 
 TEST(FileDialogTest, FilterTextAndDefaultExtensionInTheToolkitsForm) {

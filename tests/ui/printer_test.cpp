@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -122,6 +123,76 @@ TEST_F(PrinterTest, PdfPrinterAsksForTheFileBeforeTheDocumentAndACancelPrintsNot
   EXPECT_EQ(again.asked.size(), 1u);
   EXPECT_FALSE(printer.Printing());
   EXPECT_FALSE(QFile::exists(QString::fromStdString(second)));
+}
+
+// The proposed PDF name lies in a folder that exists: the documents folder
+// when there is one, else the home folder.
+TEST_F(PrinterTest, ProposedPdfNameLiesInAnExistingFolder) {
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  const QString home = dir_.filePath("home");
+  ASSERT_TRUE(QDir().mkpath(home));
+  qputenv("HOME", home.toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+  Printer printer(PrinterList::PdfOnly());
+  printer.SetTitle("Chart2");
+  std::vector<std::string> proposed;
+  for (bool documents : {false, true}) {
+    if (documents) {
+      ASSERT_TRUE(QDir(home).mkdir("Documents"));
+    }
+    ScriptedFileDialogs dialogs;
+    EXPECT_FALSE(printer.ChooseOutputFile());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    proposed.push_back(dialogs.asked[0].fileName);
+  }
+  qputenv("HOME", oldHome);
+  if (oldConfig.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+  }
+  EXPECT_EQ(proposed, (std::vector<std::string>{(home + "/Chart2.pdf").toStdString(),
+                                                 (home + "/Documents/Chart2.pdf").toStdString()}));
+}
+
+// A PDF file that cannot be written is named with the reason, in German,
+// and the toolkit writes no warning of its own.
+TEST_F(PrinterTest, PdfFileErrorsNameTheFileAndTheReason) {
+  const std::string readOnly = PathOf("fest.pdf");
+  {
+    QFile file(QString::fromStdString(readOnly));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("alt");
+  }
+  QFile::setPermissions(QString::fromStdString(readOnly), QFile::ReadOwner);
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("ordner"));
+  const std::pair<std::string, std::string> cases[] = {
+      {PathOf("fehlt/bericht.pdf"), "Der Ordner existiert nicht"},
+      {readOnly, "Die Datei ist schreibgeschützt"},
+      {PathOf("ordner"), "Unter diesem Namen steht ein Ordner"},
+  };
+  static std::vector<QString> warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.push_back(text); });
+  for (const auto& [file, reason] : cases) {
+    SCOPED_TRACE(file);
+    Printer printer(PrinterList::PdfOnly(file));
+    try {
+      printer.BeginDoc();
+      ADD_FAILURE() << "no error";
+    } catch (const PrinterError& error) {
+      EXPECT_EQ(error.Message(), "Die PDF-Datei " + file + " kann nicht geschrieben werden: " + reason);
+    }
+    EXPECT_FALSE(printer.Printing());
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+  QFile kept(QString::fromStdString(readOnly));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "alt");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("fehlt"))));
 }
 
 TEST_F(PrinterTest, WithoutAPrinterEveryAccessReportsTheMissingDefault) {

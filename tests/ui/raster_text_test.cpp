@@ -71,6 +71,8 @@ Font FontOf(const char* name, int height, FontStyle style) {
 struct FontCase {
   const char* name;
   Font font;
+  // Whether the writer draws it; outlines stay with the painter.
+  bool captured = true;
 };
 
 const FontCase kFonts[] = {
@@ -82,7 +84,7 @@ const FontCase kFonts[] = {
     {"italic underlined, cell height", FontOf("Times New Roman", 19, {.italic = true, .underline = true})},
     {"large", FontOf("Arial", -40, {})},
     // Past the size Qt keeps glyph images for: drawn from outlines.
-    {"outlines", FontOf("Times New Roman", -70, {.italic = true})},
+    {"outlines", FontOf("Times New Roman", -70, {.italic = true}), false},
 };
 
 // Letters reaching below the baseline and left of their origin, accents,
@@ -128,8 +130,8 @@ TEST_F(RasterTextTest, TextsGetThePaintersPixels) {
       SCOPED_TRACE(std::string(f.name) + ": \"" + text + "\"");
       ExpectPaintersPixels([&](Canvas& canvas) { DrawPlacements(canvas, f.font, text); });
       // Otherwise the painter drew both images and the comparison shows
-      // nothing about the writer.
-      EXPECT_TRUE(SharedQtFonts().Get(f.font, 96).Mask(text).Drawable());
+      // nothing about the writer. An empty text has no outlines to fill.
+      EXPECT_EQ(SharedQtFonts().Get(f.font, 96).Mask(text).Drawable(), f.captured || *text == '\0');
     }
   }
 }

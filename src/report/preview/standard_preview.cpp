@@ -238,7 +238,7 @@ void TBXStandardPreview::SaveClick() {
   }
   const size_t exportIndex = static_cast<size_t>(choice->filterIndex) - 2;
   if (choice->filterIndex <= 1 || exportIndex >= ExportChoices().size()) {
-    store->SaveToFile(QString::fromStdString(choice->fileName));
+    store->SaveToFile(choice->fileName);
     return;
   }
   if (store->Actions().exportTo) {
@@ -264,7 +264,7 @@ void TBXStandardPreview::LoadClick() {
     ui::ShowMessage(kFileDoesNotExist);
     return;
   }
-  store->LoadFromFile(fileName);
+  store->LoadFromFile(choice->fileName);
   preview_->ShowFirstPage();
   UpdateStatus();
 }
