@@ -6,22 +6,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <cstdlib>
 
 #include "app/program.h"
 #include "app/string_grid.h"
-#include "ui/application.h"
+#include "bench_application.h"
 
 namespace {
-
-ui::Application& TheApplication() {
-  static int argc = 1;
-  static char name[] = "app_bench";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static ui::Application application(argc, argv);
-  return application;
-}
 
 class PaintCounter : public QObject {
  public:
@@ -35,7 +25,7 @@ class PaintCounter : public QObject {
 };
 
 void BM_CalculateAndRepaintTable(benchmark::State& state) {
-  TheApplication();
+  bench::TheApplication();
   app::Program program;
   app::TKredit_Rechner& window = program.Kredit_Rechner;
   window.show();

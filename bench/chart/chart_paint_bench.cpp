@@ -30,6 +30,7 @@
 
 #include "app/chart_pages.h"
 #include "loan/loan_schedule.h"
+#include "ui/bitmap.h"
 #include "ui/painter_canvas.h"
 #include "ui/picture.h"
 #include "ui/recording_canvas.h"
@@ -113,6 +114,31 @@ void BM_Chart2UnchangedRepaint(benchmark::State& state) {
   for (auto _ : state) PaintOnceUnchanged(*chart, canvas);
 }
 BENCHMARK(BM_Chart2UnchangedRepaint)->Unit(benchmark::kMicrosecond);
+
+// The full paint on a screen with 1 or 2 device pixels per chart pixel: at
+// 2 the back buffer and the window have four times the pixels, the layout
+// is the same.
+void BM_Chart2FullPaintAtPixelRatio(benchmark::State& state) {
+  auto chart = MakeChart2();
+  const double ratio = static_cast<double>(state.range(0));
+  chart->Chart.SetPixelRatio(ratio);
+  ui::Bitmap window({.width = kWidth, .height = kHeight, .pixelRatio = ratio});
+  chart->Chart.Paint(window.GetCanvas());
+  for (auto _ : state) PaintOnceChart(*chart, window.GetCanvas());
+}
+BENCHMARK(BM_Chart2FullPaintAtPixelRatio)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// What of it is the copy of the buffer to the window: the repaint of the
+// unchanged chart at the same ratios.
+void BM_Chart2UnchangedRepaintAtPixelRatio(benchmark::State& state) {
+  auto chart = MakeChart2();
+  const double ratio = static_cast<double>(state.range(0));
+  chart->Chart.SetPixelRatio(ratio);
+  ui::Bitmap window({.width = kWidth, .height = kHeight, .pixelRatio = ratio});
+  chart->Chart.Paint(window.GetCanvas());
+  for (auto _ : state) PaintOnceUnchanged(*chart, window.GetCanvas());
+}
+BENCHMARK(BM_Chart2UnchangedRepaintAtPixelRatio)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // ---- The floor: the same primitives through a bare QPainter ---------------------
 

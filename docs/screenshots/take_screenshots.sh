@@ -4,7 +4,11 @@
 # X screen, types 100000 / 8 / 1000, presses "&Berechnung" and captures the
 # window on the table page (main_window.png) and on both chart pages
 # (chart_page_1.png, chart_page_2.png); then the preview window over sample
-# pages (preview_page_width.png, preview_fit.png).
+# pages (preview_page_width.png, preview_fit.png). Then a helper built
+# beside the tests (build/tests/app/chart_screenshots) drives the mouse on
+# the first chart and grabs it: zoomed into years 5 to 10 and back
+# (chart_zoom_band.png, chart_zoomed.png, chart_zoom_undone.png), and the
+# page on a screen with twice the pixels (chart_page_1_scale2.png).
 #   docs/screenshots/take_screenshots.sh [program]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -57,3 +61,7 @@ done
 # The preview window over three sample pages, at page width and at fit
 # (preview_page_width.png, preview_fit.png).
 "$(dirname "$program")/../../tests/report/preview_screenshot" docs/screenshots
+
+kill "$program_pid" 2>/dev/null || true
+"$(dirname "$program")/../../tests/app/chart_screenshots" docs/screenshots zoom
+QT_SCALE_FACTOR=2 "$(dirname "$program")/../../tests/app/chart_screenshots" docs/screenshots page chart_page_1_scale2

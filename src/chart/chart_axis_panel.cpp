@@ -71,6 +71,8 @@ void TCustomAxisPanel::RemoveSeries(TChartSeries& series) {
   if (found == series_.end()) return;
   series.DropDataSource();
   series.parentChart_ = nullptr;
+  // A series that goes takes the cursor it lent the chart along.
+  if (series.Cursor() != 0 && Cursor() == series.Cursor()) SetCursor(LoadedCursor);
   series_.erase(found);
   RequestRepaint();
 }

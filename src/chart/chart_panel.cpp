@@ -37,6 +37,17 @@ void TCustomChartPanel::RequestRepaint() {
   if (OnRepaintRequest) OnRepaintRequest();
 }
 
+void TCustomChartPanel::RepaintNow() {
+  RequestRepaint();
+  if (OnRepaintNow) OnRepaintNow();
+}
+
+void TCustomChartPanel::SetPixelRatio(double value) {
+  if (value == pixelRatio_) return;
+  pixelRatio_ = value;
+  BufferDirty = true;
+}
+
 void TCustomChartPanel::RecalcWidthHeight() {
   PlotRect.left = std::max(PlotRect.left, DrawBounds.left);
   PlotRect.top = std::max(PlotRect.top, DrawBounds.top);
@@ -50,10 +61,24 @@ void TCustomChartPanel::RecalcWidthHeight() {
 
 ui::Canvas& TCustomChartPanel::WindowCanvas() {
   if (windowCanvas_ != nullptr) return *windowCanvas_;
+  return ReferenceCanvas();
+}
+
+ui::Canvas& TCustomChartPanel::ReferenceCanvas() {
   if (measuringCanvas_ == nullptr) {
     measuringCanvas_ = std::make_unique<ui::RecordingCanvas>(ui::RecordingCanvas::Options{});
   }
   return *measuringCanvas_;
+}
+
+ui::Canvas& TCustomChartPanel::MeasuringCanvas() {
+  ui::Canvas& canvas = DrawCanvas();
+  if (backBuffer_ == nullptr || &canvas != &backBuffer_->GetCanvas() || backBuffer_->PixelRatio() == 1.0) {
+    return canvas;
+  }
+  ui::Canvas& reference = ReferenceCanvas();
+  if (!(reference.GetFont() == canvas.GetFont())) reference.SetFont(canvas.GetFont());
+  return reference;
 }
 
 // ---- Drawing primitives -------------------------------------------------------
@@ -74,7 +99,7 @@ void TCustomChartPanel::SetWindowCanvas(ui::Canvas* canvas) {
 
 ui::Size TCustomChartPanel::TextSize(std::string_view text) {
   constexpr size_t kMaxRemembered = 512;
-  ui::Canvas& canvas = DrawCanvas();
+  ui::Canvas& canvas = MeasuringCanvas();
   if (textSizes_.canvas != &canvas || !(textSizes_.font == canvas.GetFont()) ||
       !(textSizes_.mapping == canvas.GetMapping()) || textSizes_.sizes.size() >= kMaxRemembered) {
     textSizes_.canvas = &canvas;
@@ -131,11 +156,23 @@ void TCustomChartPanel::ClipToPolygon(std::span<const ui::Point> points) { DrawC
 
 void TCustomChartPanel::ClipToDevice() { DrawCanvas().ClipToDevice(); }
 
-void TCustomChartPanel::DrawZoomBox() {
-  ui::Canvas& canvas = DrawCanvas();
+void TCustomChartPanel::DrawZoomBoxOn(ui::Canvas& canvas) {
   canvas.SetPen({color_ == clWhite ? clRed : color_, 1, ui::PenStyle::Solid, ui::PenMode::NotXor});
   canvas.SetBrush({clWhite, ui::BrushStyle::Clear});
   canvas.Rectangle({Zoom.X0, Zoom.Y0, Zoom.X1, Zoom.Y1});
+}
+
+void TCustomChartPanel::ToggleZoomBox() {
+  if (!Buffered || backBuffer_ == nullptr || BufferDirty) {
+    RequestRepaint();
+    return;
+  }
+  ui::Canvas& canvas = backBuffer_->GetCanvas();
+  {
+    ui::Canvas::SavedState saved(canvas);
+    DrawZoomBoxOn(canvas);
+  }
+  if (OnRepaintRequest) OnRepaintRequest();
 }
 
 // ---- Paint ---------------------------------------------------------------------
@@ -176,10 +213,11 @@ void TCustomChartPanel::PaintInto(ui::Canvas& canvas, const ui::Rect& rect) {
   }
   const int w = std::max(1, rect.Width());
   const int h = std::max(1, rect.Height());
-  if (backBuffer_ == nullptr || backBuffer_->Monochrome() != Monochrome) {
-    backBuffer_ = std::make_unique<ui::Bitmap>(ui::Bitmap::Options{w, h, Monochrome});
+  if (backBuffer_ == nullptr || backBuffer_->Monochrome() != Monochrome || backBuffer_->PixelRatio() != pixelRatio_) {
+    backBuffer_ = std::make_unique<ui::Bitmap>(
+        ui::Bitmap::Options{.width = w, .height = h, .monochrome = Monochrome, .pixelRatio = pixelRatio_});
     textSizes_.canvas = nullptr;
-  } else if (backBuffer_->Width() != w || backBuffer_->Height() != h) {
+  } else if (backBuffer_->LogicalWidth() != w || backBuffer_->LogicalHeight() != h) {
     backBuffer_->Resize(w, h);
   }
   {

@@ -107,6 +107,11 @@ class TCustomChartPanel {
   // nothing is drawn here.
   void RequestRepaint();
   std::function<void()> OnRepaintRequest;
+  // Marks the buffer stale and paints at once (the steps of an animated
+  // zoom); a queued repaint request when the window offers no immediate
+  // paint.
+  void RepaintNow();
+  std::function<void()> OnRepaintNow;
   // The off-screen buffer no longer shows the chart.
   bool BufferDirty = true;
 
@@ -142,6 +147,21 @@ class TCustomChartPanel {
   ui::Canvas& DrawCanvas() { return drawCanvas_ != nullptr ? *drawCanvas_ : WindowCanvas(); }
   // Created by the first buffered draw.
   const ui::Bitmap* BackBuffer() const { return backBuffer_.get(); }
+  // Device pixels per chart pixel on the screen the chart is shown on. The
+  // back buffer has that many pixels per chart pixel: the chart lays out in
+  // its own pixels, as at ratio 1, and its lines and text are drawn at the
+  // screen's resolution. Set by the hosting widget before it paints; a
+  // change only marks the buffer stale.
+  double PixelRatio() const { return pixelRatio_; }
+  void SetPixelRatio(double value);
+
+  // --- Mouse cursor -----------------------------------------------------------------
+  // The id of the cursor the control shows (see chart_mouse.h); the hosting
+  // widget shows it.
+  int Cursor() const { return cursor_; }
+  void SetCursor(int value) { cursor_ = value; }
+  // The control's cursor as it stood after loading.
+  int LoadedCursor = 0;
 
   // --- Drawing primitives (on DrawCanvas, logical units) ------------------------
   // The font keeps its pixel height: no point-size conversion for the device.
@@ -166,7 +186,12 @@ class TCustomChartPanel {
   void ClipToPolygon(std::span<const ui::Point> points);
   void ClipToDevice();
   // The rubber band in not-xor: drawing it twice restores the picture.
-  void DrawZoomBox();
+  void DrawZoomBox() { DrawZoomBoxOn(DrawCanvas()); }
+  // Draws (or, the second time, removes) the rubber band over the picture
+  // the window shows and lets the window show it again: over a clean back
+  // buffer, without drawing the chart. Without one the chart repaints; its
+  // paint draws the band while a zoom drag is active.
+  void ToggleZoomBox();
 
   // --- Paint, record, print -----------------------------------------------------
   // The paint handler: ignored while printing; a clean buffer is copied,
@@ -218,6 +243,13 @@ class TCustomChartPanel {
 
   void SetPlotRectFromBounds(const ui::Rect& bounds);
   ui::Size TextSize(std::string_view text);
+  void DrawZoomBoxOn(ui::Canvas& canvas);
+  // A canvas that measures text as the screen does at 96 pixels per inch.
+  ui::Canvas& ReferenceCanvas();
+  // Where text is measured: the drawing canvas, except on a back buffer
+  // finer than the chart's pixels, where the reference canvas measures with
+  // its font so the layout does not depend on the screen.
+  ui::Canvas& MeasuringCanvas();
 
   std::string name_;
   int width_ = 400;
@@ -231,6 +263,8 @@ class TCustomChartPanel {
   int marginTop_ = 3;
   int marginRight_ = 3;
   int marginBottom_ = 3;
+  double pixelRatio_ = 1.0;
+  int cursor_ = 0;
 
   bool isPrinting_ = false;
   bool isRecording_ = false;

@@ -50,6 +50,13 @@ void TChartSeries::RequestRepaint() const {
   if (parentChart_ != nullptr) parentChart_->RequestRepaint();
 }
 
+bool TChartSeries::ClickSeries(int index, const TChartMouseEvent& event) {
+  auto& handler = event.shift.doubleClick ? OnDblClick : OnClick;
+  if (!handler) return false;
+  handler(*this, index, event);
+  return true;
+}
+
 int TChartSeries::AddPoint(double x, double y, const std::string& label, TColor color) {
   xValues_.PendingValue = x;
   yValues_.PendingValue = y;

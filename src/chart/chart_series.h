@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/assign_changed.h"
+#include "chart/chart_mouse.h"
 #include "chart/chart_value_list.h"
 #include "chart/colors.h"
 #include "chart/series_marks.h"
@@ -128,6 +129,20 @@ class TChartSeries {
   std::function<void(TChartSeries&, int, std::string&)> OnGetMarkText;
   std::function<void(TChartSeries&)> BeforeDrawValues;
   std::function<void(TChartSeries&)> AfterDrawValues;
+
+  // --- Mouse ------------------------------------------------------------------
+  // The point drawn at the pixel by the last paint, or -1; series that draw
+  // points find theirs.
+  virtual int Clicked(int /*x*/, int /*y*/) { return -1; }
+  // The chart's click on point `index`: OnDblClick for a double click, else
+  // OnClick. Whether a handler ran.
+  virtual bool ClickSeries(int index, const TChartMouseEvent& event);
+  // The chart passes every mouse move and release on; a plain series does
+  // nothing with them.
+  virtual void MouseMove(const TChartMouseEvent& /*event*/) {}
+  virtual void MouseUp(const TChartMouseEvent& /*event*/) {}
+  std::function<void(TChartSeries&, int, const TChartMouseEvent&)> OnClick;
+  std::function<void(TChartSeries&, int, const TChartMouseEvent&)> OnDblClick;
 
   // --- Notifications --------------------------------------------------------
   // The chart's repaint request; nothing without a chart.

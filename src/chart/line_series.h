@@ -86,7 +86,7 @@ class TCustomSeries : public TChartSeries {
 
   // --- Mouse --------------------------------------------------------------------
   // The point at the pixel by the last paint's visible range, or -1.
-  int Clicked(int x, int y);
+  int Clicked(int x, int y) override;
 
  private:
   void SetClipRegion(const ui::Rect& clipBase);

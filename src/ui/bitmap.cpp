@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 
+#include "base/rounding.h"
 #include "ui/painter_canvas.h"
 
 namespace ui {
@@ -18,7 +19,7 @@ QImage NewImage(int width, int height, TColor fill, bool monochrome) {
 
 }  // namespace
 
-Bitmap::Bitmap(const Options& options) : monochrome_(options.monochrome) {
+Bitmap::Bitmap(const Options& options) : monochrome_(options.monochrome), pixelRatio_(options.pixelRatio) {
   Resize(options.width, options.height, options.fill);
 }
 
@@ -32,11 +33,19 @@ Canvas& Bitmap::GetCanvas() { return *canvas_; }
 void Bitmap::Resize(int width, int height, TColor fill) {
   // The painter must end before its image goes.
   canvas_.reset();
+  logicalWidth_ = std::max(1, width);
+  logicalHeight_ = std::max(1, height);
+  const int imageWidth = base::RoundHalfAway<int>(logicalWidth_ * pixelRatio_);
+  const int imageHeight = base::RoundHalfAway<int>(logicalHeight_ * pixelRatio_);
   // A monochrome image holds only black and white, the fill included.
-  image_ = std::make_unique<QImage>(NewImage(width, height, fill, monochrome_));
+  image_ = std::make_unique<QImage>(NewImage(imageWidth, imageHeight, fill, monochrome_));
   PainterCanvas::Options options;
   options.monochrome = monochrome_;
   canvas_ = std::make_unique<PainterCanvas>(*image_, options);
+  if (image_->width() != logicalWidth_ || image_->height() != logicalHeight_) {
+    canvas_->SetMapping({.windowExtent = {logicalWidth_, logicalHeight_},
+                         .viewportExtent = {image_->width(), image_->height()}});
+  }
 }
 
 TColor Bitmap::PixelAt(int x, int y) const {
@@ -52,7 +61,9 @@ QImage Bitmap::ToImage() const {
   return image_->copy();
 }
 
-void Bitmap::DrawOn(Canvas& canvas, Point p) const { DrawStretched(canvas, {p.x, p.y, p.x + Width(), p.y + Height()}); }
+void Bitmap::DrawOn(Canvas& canvas, Point p) const {
+  DrawStretched(canvas, {p.x, p.y, p.x + logicalWidth_, p.y + logicalHeight_});
+}
 
 void Bitmap::DrawStretched(Canvas& canvas, const Rect& rect) const { canvas.DrawImage(rect, *image_); }
 

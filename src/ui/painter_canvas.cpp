@@ -330,8 +330,70 @@ std::optional<Rect> PainterCanvas::TwoPixelAxisLine(const DeviceState& state, st
   return Rect{left - 1, top - 1, right + 1, bottom + 1};
 }
 
+// Only on images: a printer or PDF gets the pen's own wide stroke.
+bool PainterCanvas::WidenedHairline(const DeviceState& state) const {
+  return raster_ != nullptr && GetPen().width <= 1 && state.pen.width > 1 && state.pen.mode == PenMode::Copy &&
+         state.pen.style != PenStyle::Clear && state.pen.style != PenStyle::InsideFrame;
+}
+
+void PainterCanvas::DrawWidenedHairline(const DeviceState& state, std::span<const Point> points, bool closed) {
+  DeviceState thin = state;
+  thin.pen.width = 1;
+  RasterImage* raster = Raster(state);
+  const size_t count = points.size();
+  const size_t segments = closed ? count : count - 1;
+  // The points' own pixels become whole blocks too (the lines side by side
+  // leave out a corner where two segments meet); the last point of an open
+  // line stays excluded. The gaps of a styled pen have no blocks.
+  if (PenDashes(state.pen.style).empty()) {
+    const int size = state.pen.width;
+    for (size_t i = 0; i < segments; ++i) {
+      const Rect block{points[i].x, points[i].y, points[i].x + size, points[i].y + size};
+      if (raster != nullptr && InRasterRange(points.subspan(i, 1))) {
+        raster->FillRect(block, applied_->Argb(state.pen.color));
+      } else {
+        applied_->Copy(state);
+        painter_->fillRect(QRect(block.left, block.top, size, size), applied_->Color(state.pen.color));
+      }
+    }
+  }
+  for (size_t i = 0; i < segments; ++i) {
+    const Point from = points[i];
+    const Point to = points[(i + 1) % count];
+    const bool alongX = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+    for (int step = 0; step < state.pen.width; ++step) {
+      const int dx = alongX ? 0 : step;
+      const int dy = alongX ? step : 0;
+      const std::array<Point, 2> line{{{from.x + dx, from.y + dy}, {to.x + dx, to.y + dy}}};
+      if (raster != nullptr && raster->LinesFit(line)) {
+        RasterLines(*raster, thin, line, false);
+      } else {
+        applied_->Figure(thin);
+        painter_->drawPolyline(applied_->Polygon(line));
+      }
+    }
+  }
+}
+
+void PainterCanvas::FillPolygonOnly(const DeviceState& state, std::span<const Point> points, FillRule rule) {
+  if (state.brush.style == BrushStyle::Clear) return;
+  RasterImage* raster = Raster(state);
+  if (raster != nullptr && state.brush.style == BrushStyle::Solid && InRasterRange(points)) {
+    raster->FillPolygon(points, rule, applied_->Argb(state.brush.color), RasterImage::Op::Copy);
+    return;
+  }
+  DeviceState unlined = state;
+  unlined.pen.style = PenStyle::Clear;
+  applied_->Figure(unlined);
+  painter_->drawPolygon(applied_->Polygon(points), rule == FillRule::Alternate ? Qt::OddEvenFill : Qt::WindingFill);
+}
+
 void PainterCanvas::DevicePolyline(std::span<const Point> points) {
   const DeviceState& state = Device();
+  if (WidenedHairline(state)) {
+    DrawWidenedHairline(state, points, false);
+    return;
+  }
   if (RasterImage* raster = Raster(state)) {
     if (RasterFigure(state) && raster->LinesFit(points)) {
       RasterLines(*raster, state, points, false);
@@ -366,6 +428,11 @@ bool PainterCanvas::RasterPolygon(std::span<const Point> points, FillRule rule) 
 }
 
 void PainterCanvas::DevicePolygon(std::span<const Point> points, FillRule rule) {
+  if (const DeviceState& state = Device(); WidenedHairline(state)) {
+    FillPolygonOnly(state, points, rule);
+    DrawWidenedHairline(state, points, true);
+    return;
+  }
   if (RasterPolygon(points, rule)) {
     return;
   }
@@ -378,6 +445,18 @@ void PainterCanvas::DevicePolygon(std::span<const Point> points, FillRule rule) 
 void PainterCanvas::DeviceRectangle(const Rect& rect) {
   const DeviceState& state = Device();
   if (rect.Width() < 1 || rect.Height() < 1) {
+    return;
+  }
+  // A widened one-pixel outline keeps to the rectangle: its right and
+  // bottom lines start a pen's width inside.
+  if (WidenedHairline(state)) {
+    const int inset = state.pen.width;
+    const Point corners[] = {{rect.left, rect.top},
+                             {rect.right - inset, rect.top},
+                             {rect.right - inset, rect.bottom - inset},
+                             {rect.left, rect.bottom - inset}};
+    FillPolygonOnly(state, corners, FillRule::Alternate);
+    DrawWidenedHairline(state, corners, true);
     return;
   }
   // The outline runs on l..r-1 and t..b-1, the fill covers l..r-2 and

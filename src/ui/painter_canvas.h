@@ -82,6 +82,16 @@ class PainterCanvas : public Canvas {
   static std::optional<Rect> TwoPixelAxisLine(const DeviceState& state, std::span<const Point> points);
   // Whether the direct writer can draw the pen and brush of a figure.
   static bool RasterFigure(const DeviceState& state);
+  // A one-pixel copy pen that the mapping widened on an image (a back
+  // buffer with more pixels than the chart it shows).
+  bool WidenedHairline(const DeviceState& state) const;
+  // Draws such a pen's lines as one-pixel lines side by side, as many as
+  // the pen is wide, across each segment's main direction towards the right
+  // or the bottom: each pixel of the line at one pixel becomes a block of
+  // the finer device's pixels.
+  void DrawWidenedHairline(const DeviceState& state, std::span<const Point> points, bool closed);
+  // The polygon filled with the brush, no outline.
+  void FillPolygonOnly(const DeviceState& state, std::span<const Point> points, FillRule rule);
   // Draws an unturned text directly from its captured pixels; false when
   // the painter must draw it.
   bool RasterText(Point p, std::string_view utf8, const QtFontEntry& font);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -141,9 +140,7 @@ TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
 
   // A right click on a chart page opens that page's popup menu only.
   window.PageControl1->setCurrentIndex(1);
-  QContextMenuEvent onChart(QContextMenuEvent::Mouse, QPoint(50, 50),
-                            window.Chart1View->mapToGlobal(QPoint(50, 50)));
-  QApplication::sendEvent(window.Chart1View, &onChart);
+  QTest::mouseClick(window.Chart1View, Qt::RightButton, {}, QPoint(50, 50));
   EXPECT_TRUE(window.PopupMenu1->isVisible());
   EXPECT_FALSE(window.PopupMenu2->isVisible());
   window.PopupMenu1->hide();

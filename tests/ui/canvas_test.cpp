@@ -117,6 +117,39 @@ TEST_F(CanvasTest, RectangleEdgesExcludeRightAndBottom) {
             ".....rr.\n");
 }
 
+// A bitmap for a screen with twice the pixels draws in logical pixels:
+// straight one-pixel lines and rectangle outlines cover exactly the blocks
+// of their pixels at ratio 1, and a dotted line stays dotted.
+TEST_F(CanvasTest, AtPixelRatioTwoOnePixelFiguresCoverTheirPixelsBlocks) {
+  const auto draw = [](Canvas& canvas) {
+    canvas.MoveTo({0, 0});
+    canvas.LineTo({10, 0});
+    canvas.MoveTo({11, 0});
+    canvas.LineTo({11, 4});
+    const Point corner[] = {{0, 2}, {4, 2}, {4, 5}};
+    canvas.Polyline(corner);
+    canvas.SetBrush({clRed, BrushStyle::Solid});
+    canvas.Rectangle({6, 2, 10, 6});
+  };
+  Bitmap once({.width = 12, .height = 7});
+  draw(once.GetCanvas());
+  Bitmap twice({.width = 12, .height = 7, .pixelRatio = 2});
+  draw(twice.GetCanvas());
+  EXPECT_EQ(twice.Width(), 24);
+  EXPECT_EQ(twice.LogicalWidth(), 12);
+  const QImage doubled = once.ToImage().scaled(24, 14, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  EXPECT_EQ(twice.ToImage(), doubled) << Art(twice);
+
+  Bitmap dotted({.width = 20, .height = 2, .pixelRatio = 2});
+  dotted.GetCanvas().SetPen({.style = PenStyle::Dot});
+  dotted.GetCanvas().MoveTo({0, 0});
+  dotted.GetCanvas().LineTo({20, 0});
+  int ink = 0;
+  for (int x = 0; x < 40; ++x) ink += dotted.PixelAt(x, 0) == clBlack ? 1 : 0;
+  EXPECT_GT(ink, 10);
+  EXPECT_LT(ink, 30);
+}
+
 TEST_F(CanvasTest, Frame3DColoursTopLeftAndBottomRight) {
   Bitmap bitmap({.width = 5, .height = 4});
   const Rect inner = bitmap.GetCanvas().Frame3D({0, 0, 5, 4}, clRed, clBlack, 1);

@@ -8,12 +8,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "report/bx_printer.h"
 #include "report/preview/standard_preview.h"
+#include "support/save_grab.h"
 #include "ui/application.h"
 
 namespace {
@@ -53,15 +53,6 @@ void DrawSamplePage(report::TBXPrinter& store, int page) {
   canvas.TextOut({x(1700), y(2800)}, "Seite " + std::to_string(page));
 }
 
-void Save(QWidget& window, const QString& file) {
-  QApplication::processEvents();
-  if (!window.grab().save(file)) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    std::exit(1);
-  }
-  std::printf("saved %s\n", qPrintable(file));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,9 +70,9 @@ int main(int argc, char** argv) {
   // A virtual screen has no window manager to maximise the window.
   window->setGeometry(window->screen()->availableGeometry());
   QTimer::singleShot(1500, [&] {
-    Save(*window, folder.filePath("preview_page_width.png"));
+    testsupport::SaveGrab(*window, folder.filePath("preview_page_width.png"));
     window->ZoomToFitClick();
-    Save(*window, folder.filePath("preview_fit.png"));
+    testsupport::SaveGrab(*window, folder.filePath("preview_fit.png"));
     window->close();
     application.quit();
   });
