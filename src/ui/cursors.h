@@ -12,18 +12,9 @@ namespace ui {
 
 // The standard shapes' ids; the enumerators are plain ints to controls.
 enum StandardCursor : int {
-  crDefault = 0,
-  crArrow = -2,
-  crCross = -3,
-  crIBeam = -4,
-  crSizeNESW = -6,
-  crSizeNS = -7,
-  crSizeNWSE = -8,
-  crSizeWE = -9,
-  crUpArrow = -10,
-  crHourGlass = -11,
-  crNo = -18,
-  crHandPoint = -21,
+  crDefault = 0,    crArrow = -2,      crCross = -3, crIBeam = -4,
+  crSizeNESW = -6,  crSizeNS = -7,     crSizeNWSE = -8, crSizeWE = -9,
+  crUpArrow = -10,  crHourGlass = -11, crNo = -18,   crHandPoint = -21,
   crSizeAll = -22,
 };
 
