@@ -71,7 +71,11 @@ QStringList ToNameFilters(const std::string& filter) {
     for (QString& pattern : patterns) {
       pattern = pattern.trimmed();
     }
-    result << parts[i] + " (" + patterns.join(u' ') + ")";
+    const QString shown = "(" + patterns.join(u' ') + ")";
+    // A name that already ends with its patterns, "Text file (*.TXT)", is
+    // not given them a second time: the dialog shows the entry as it is.
+    const QString name = parts[i].trimmed();
+    result << (name.endsWith(shown) ? name : parts[i] + " " + shown);
   }
   return result;
 }

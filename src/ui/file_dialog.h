@@ -47,7 +47,8 @@ std::optional<FileChoice> RunOpenDialog(const FileDialogOptions& options);
 std::optional<FileChoice> RunSaveDialog(const FileDialogOptions& options);
 
 // The filter text in the toolkit's form: "Kredit|*.KRD" gives the one entry
-// "Kredit (*.KRD)". A trailing name without patterns is dropped.
+// "Kredit (*.KRD)"; a name that ends with its patterns already stays as it
+// is. A trailing name without patterns is dropped.
 QStringList ToNameFilters(const std::string& filter);
 
 // The suffix the dialog appends: "*.KRD" gives "KRD".

@@ -249,7 +249,8 @@ TEST(FileDialogTest, TheToolkitsDialogsAndPromptsAreGerman) {
 TEST(FileDialogTest, FilterTextAndDefaultExtensionInTheToolkitsForm) {
   EXPECT_EQ(ToNameFilters("Kredit|*.KRD"), QStringList{"Kredit (*.KRD)"});
   EXPECT_EQ(ToNameFilters("Bandix file(*.BXP)|*.BXP|Text file (*.TXT)|*.TXT"),
-            (QStringList{"Bandix file(*.BXP) (*.BXP)", "Text file (*.TXT) (*.TXT)"}));
+            (QStringList{"Bandix file(*.BXP)", "Text file (*.TXT)"}));
+  EXPECT_EQ(ToNameFilters("Text (*.txt)|*.TXT"), QStringList{"Text (*.txt) (*.TXT)"});
   EXPECT_EQ(ToNameFilters("Bilder|*.png; *.jpg"), QStringList{"Bilder (*.png *.jpg)"});
   EXPECT_EQ(ToNameFilters("Kredit|*.KRD|Rest"), QStringList{"Kredit (*.KRD)"});
   EXPECT_TRUE(ToNameFilters("").isEmpty());
