@@ -51,6 +51,12 @@ std::optional<FileChoice> RunSaveDialog(const FileDialogOptions& options);
 // is. A trailing name without patterns is dropped.
 QStringList ToNameFilters(const std::string& filter);
 
+// The extension added to a name typed without one while the entry
+// `filterIndex` (from 1) of `filter` is chosen: the entry's own when its
+// first pattern names one ("*.TXT"), so a text export is never named
+// ".BXP"; otherwise the default extension.
+QString DefaultSuffixFor(const std::string& filter, int filterIndex, const std::string& defaultExtension);
+
 // The suffix the dialog appends: "*.KRD" gives "KRD".
 QString ToDefaultSuffix(const std::string& extension);
 
