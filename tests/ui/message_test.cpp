@@ -273,7 +273,7 @@ TEST(FileDialogTest, ATypedNameTakesTheChosenFileTypesExtension) {
   const std::optional<FileChoice> choice = RunSaveDialog(options);
   ASSERT_TRUE(choice.has_value());
   EXPECT_EQ(choice->filterIndex, 2);
-  EXPECT_EQ(QFileInfo(QString::fromStdString(choice->fileName)).fileName(), "bericht.TXT");
+  EXPECT_EQ(QFileInfo(QString::fromStdString(choice->fileName)).fileName().toStdString(), "bericht.TXT");
 }
 
 TEST(FileDialogTest, FilterTextAndDefaultExtensionInTheToolkitsForm) {
