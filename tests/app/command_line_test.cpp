@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -103,26 +104,40 @@ TEST_F(FileOutputTest, CsvHoldsTheTableTheWindowShows) {
 TEST_F(FileOutputTest, BadInputAndUnwritableOutputsWriteNothing) {
   std::ofstream(Path("fremd.KRD")) << "Einkaufsliste\r\nBrot\r\n";
   std::ofstream(Path("leer.KRD")) << "KALVO-KREDIT\r\n";
+  const std::string good = SettingsFile("gut.KRD", "100000", "8", "1000");
   struct Case {
     std::string settings;
-    std::string output;  // --csv unless it starts with "--"
+    std::string option;
+    std::string output;  // in the test's folder
     int exitCode;
     std::string named;   // the file the message names
   } cases[] = {
-      {Path("fehlt.KRD"), "a.csv", kExitBadInput, "fehlt.KRD"},
-      {Path("fremd.KRD"), "a.csv", kExitBadInput, "fremd.KRD"},
-      {Path("leer.KRD"), "a.csv", kExitBadInput, "leer.KRD"},
-      {SettingsFile("riesig.KRD", "1e39", "8", "1000"), "a.csv", kExitBadInput, "riesig.KRD"},
-      {SettingsFile("wachsend.KRD", "100000", "8", "600"), "a.csv", kExitBadInput, "wachsend.KRD"},
-      {SettingsFile("gut.KRD", "100000", "8", "1000"), "fehlt/a.csv", kExitCannotWrite, "a.csv"},
-      {Path("gut.KRD"), "--pdf", kExitUnavailable, "a.pdf"},
+      {Path("fehlt.KRD"), "--csv", "a.csv", kExitBadInput, "fehlt.KRD"},
+      {Path("fremd.KRD"), "--pdf", "a.pdf", kExitBadInput, "fremd.KRD"},
+      {Path("leer.KRD"), "--txt", "a.txt", kExitBadInput, "leer.KRD"},
+      {SettingsFile("riesig.KRD", "1e39", "8", "1000"), "--bxp", "a.BXP", kExitBadInput, "riesig.KRD"},
+      {SettingsFile("wachsend.KRD", "100000", "8", "600"), "--pdf", "a.pdf", kExitBadInput, "wachsend.KRD"},
+      {good, "--csv", "fehlt/a.csv", kExitCannotWrite, "a.csv"},
+      {good, "--txt", "fehlt/a.txt", kExitCannotWrite, "a.txt"},
+      {good, "--bxp", "fehlt/a.BXP", kExitCannotWrite, "a.BXP"},
+      {good, "--pdf", "fehlt/a.pdf", kExitCannotWrite, "a.pdf"},
   };
   for (const Case& c : cases) {
-    const bool report = c.output.starts_with("--");
-    const std::string output = Path(report ? "a.pdf" : c.output);
-    EXPECT_EQ(Run({report ? c.output : "--csv", output, c.settings}), c.exitCode) << c.settings;
+    const std::string output = Path(c.output);
+    EXPECT_EQ(Run({c.option, output, c.settings}), c.exitCode) << c.settings << " " << c.option;
     EXPECT_NE(errors.str().find(c.named), std::string::npos) << errors.str();
     EXPECT_FALSE(std::filesystem::exists(output)) << output;
+  }
+  EXPECT_TRUE(QDir(folder.path()).entryList({"*.pdf", "*.txt", "*.BXP", "*.csv", "*.tmp*"}).isEmpty());
+
+  // A read-only report target stays as it was, byte for byte.
+  for (const char* option : {"--pdf", "--txt", "--bxp"}) {
+    const std::string kept = Path(std::string("alt") + option);
+    std::ofstream(kept) << "alt";
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+    EXPECT_EQ(Run({option, kept, good}), kExitCannotWrite) << option;
+    EXPECT_NE(errors.str().find(kept), std::string::npos) << errors.str();
+    EXPECT_EQ(ReadFile(kept), "alt") << option;
   }
 }
 
