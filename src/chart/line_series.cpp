@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -35,66 +33,19 @@ bool InsidePolygon(std::span<const ui::Point> polygon, int x, int y) {
   return inside;
 }
 
-// +1 when the polygon runs counter-clockwise in these coordinates, -1 else.
-int Orientation(std::span<const ui::Point> polygon) {
-  long long area = 0;
-  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    area += static_cast<long long>(polygon[j].x) * polygon[i].y - static_cast<long long>(polygon[i].x) * polygon[j].y;
-  }
-  return area > 0 ? 1 : -1;
-}
+// The clip base's edges and the chart's 3D depth, which every clip shape
+// of a series is made of.
+struct ClipBox {
+  int l;
+  int t;
+  int r;
+  int b;
+  int dx;
+  int dy;
+};
 
-}  // namespace
-
-std::vector<TCustomSeries::ConvexEdge> TCustomSeries::ConvexEdges(std::span<const ui::Point> polygon) {
-  std::vector<ConvexEdge> edges;
-  const int orientation = Orientation(polygon);
-  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const int ex = polygon[i].x - polygon[j].x;
-    const int ey = polygon[i].y - polygon[j].y;
-    // A repeated point makes no edge.
-    if (ex == 0 && ey == 0) continue;
-    edges.push_back({polygon[j], ex, ey, std::hypot(ex, ey), orientation});
-  }
-  return edges;
-}
-
-// The distance from each edge is cross / length; the cross product of
-// pixel coordinates is exact in 64 bits.
-bool TCustomSeries::InsideConvex(std::span<const ConvexEdge> edges, ui::Point p, int margin) {
-  for (const ConvexEdge& e : edges) {
-    const int64_t cross = static_cast<int64_t>(e.ex) * (p.y - e.from.y) - static_cast<int64_t>(e.ey) * (p.x - e.from.x);
-    if (static_cast<double>(e.orientation * cross) < margin * e.length) return false;
-  }
-  return true;
-}
-
-namespace {
-
-// The corners of the rectangle, right and bottom included.
-std::array<ui::Point, 4> Corners(const ui::Rect& r) {
-  return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
-}
-
-// The smallest rectangle holding the points, right and bottom included;
-// inverted (holding nothing) for no points.
-ui::Rect BoundsOf(std::span<const ui::Point> points) {
-  ui::Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (const ui::Point& p : points) {
-    box.left = std::min(box.left, p.x);
-    box.top = std::min(box.top, p.y);
-    box.right = std::max(box.right, p.x);
-    box.bottom = std::max(box.bottom, p.y);
-  }
-  return box;
-}
-
-// Whether one of the rectangles holds the box, right and bottom included.
-bool WithinAny(std::span<const ui::Rect> rects, const ui::Rect& box) {
-  for (const ui::Rect& r : rects) {
-    if (box.left >= r.left && box.right <= r.right && box.top >= r.top && box.bottom <= r.bottom) return true;
-  }
-  return false;
+ClipBox ClipBoxOf(const ui::Rect& clipBase, const TCustomAxisPanel& chart) {
+  return {clipBase.left, clipBase.top, clipBase.right, clipBase.bottom, chart.Depth3DX, chart.Depth3DY};
 }
 
 // Not strictly beyond one end on the side away from the other end.
@@ -180,67 +131,32 @@ void TCustomSeries::FindVisibleRange() {
 }
 
 std::vector<ui::Point> TCustomSeries::ScreenClipPolygon(const ui::Rect& clipBase) const {
-  const TCustomAxisPanel& chart = *ParentChart();
-  const int l = clipBase.left;
-  const int t = clipBase.top;
-  const int r = clipBase.right;
-  const int b = clipBase.bottom;
-  const int dx = chart.Depth3DX;
-  const int dy = chart.Depth3DY;
+  const auto [l, t, r, b, dx, dy] = ClipBoxOf(clipBase, *ParentChart());
   return {{l + 1, b - 1}, {l + 1, t}, {l + dx, t - dy + 1}, {r + dx, t - dy + 1}, {r + dx, b - dy + 1}, {r, b}};
 }
 
 std::array<ui::Rect, 3> TCustomSeries::ClipFaces(const ui::Rect& clipBase) const {
-  const int l = clipBase.left;
-  const int t = clipBase.top;
-  const int r = clipBase.right;
-  const int b = clipBase.bottom;
-  const int dx = ParentChart()->Depth3DX;
-  const int dy = ParentChart()->Depth3DY;
-  return {{{l + dx, t - dy + 1, r, b - 1}, {l + 1, t, r, b - 1}, {l + dx, t - dy + 1, r + dx, b - dy + 1}}};
+  const auto [l, t, r, b, dx, dy] = ClipBoxOf(clipBase, *ParentChart());
+  // The faces are drawn with their far edges: their last pixels included.
+  return {{ui::Rect::FromInclusive(l + dx, t - dy + 1, r, b - 1), ui::Rect::FromInclusive(l + 1, t, r, b - 1),
+           ui::Rect::FromInclusive(l + dx, t - dy + 1, r + dx, b - dy + 1)}};
 }
 
 void TCustomSeries::ClipFor(std::span<const ui::Point> figure, int penWidth) {
-  if (clipPolygon_.empty()) return;
-  // Two pixels of margin plus the pen: rasterising never strays that far.
-  const int margin = 2 + penWidth;
-  if (margin != clipSafeMargin_) {
-    clipSafeMargin_ = margin;
-    for (size_t i = 0; i < clipFaces_.size(); ++i) {
-      ui::Rect& safe = clipSafe_[i];
-      safe = clipFaces_[i].Inflated(-margin, -margin);
-      // The points passing the test form a convex region: when the shrunk
-      // rectangle's corners pass, the whole rectangle does.
-      const std::array<ui::Point, 4> corners = Corners(safe);
-      if (safe.IsEmpty() || !std::all_of(corners.begin(), corners.end(),
-                                         [this, margin](ui::Point p) { return InsideConvex(clipEdges_, p, margin); })) {
-        safe = {0, 0, -1, -1};  // holds no point
-      }
-    }
-  }
-  // A figure mostly lies within one of the safe rectangles as a whole;
-  // otherwise each of its points does, or takes the test.
-  const bool inside = WithinAny(clipSafe_, BoundsOf(figure)) ||
-                      std::all_of(figure.begin(), figure.end(), [this, margin](ui::Point p) {
-                        return WithinAny(clipSafe_, {p.x, p.y, p.x, p.y}) || InsideConvex(clipEdges_, p, margin);
-                      });
+  if (!figureClip_) return;
+  const bool inside = figureClip_->Holds(figure, penWidth);
   if (inside && clipOn_) {
     ParentChart()->ClipToDevice();
     clipOn_ = false;
   } else if (!inside && !clipOn_) {
-    ParentChart()->ClipToPolygon(clipPolygon_);
+    ParentChart()->ClipToPolygon(figureClip_->Polygon());
     clipOn_ = true;
   }
 }
 
 void TCustomSeries::SetClipRegion(const ui::Rect& clipBase) {
   TCustomAxisPanel& chart = *ParentChart();
-  const int l = clipBase.left;
-  const int t = clipBase.top;
-  const int r = clipBase.right;
-  const int b = clipBase.bottom;
-  const int dx = chart.Depth3DX;
-  const int dy = chart.Depth3DY;
+  const auto [l, t, r, b, dx, dy] = ClipBoxOf(clipBase, *ParentChart());
   if (chart.IsPrinting() || chart.IsRecording()) {
     chart.ClipToRect({l, t - dy, r + dx, b});
   } else if (chart.View3D()) {
@@ -260,17 +176,14 @@ void TCustomSeries::DrawSeries(const ui::Rect& clipBase) {
   const bool clip = chart.ClipPoints();
   const bool clipByFigure = clip && chart.View3D() && !chart.IsPrinting() && !chart.IsRecording();
   if (clipByFigure) {
-    clipPolygon_ = ScreenClipPolygon(clipBase);
-    clipEdges_ = ConvexEdges(clipPolygon_);
-    clipFaces_ = ClipFaces(clipBase);
-    clipSafeMargin_ = -1;
+    figureClip_.emplace(ScreenClipPolygon(clipBase), ClipFaces(clipBase));
     clipOn_ = false;
   } else if (clip) {
     SetClipRegion(clipBase);
   }
   for (int i = FirstVisible; i <= LastVisible; ++i) DrawPoint(i);
   if (clipByFigure) {
-    clipPolygon_.clear();
+    figureClip_.reset();
     if (clipOn_) chart.ClipToDevice();
     clipOn_ = false;
   } else if (clip) {

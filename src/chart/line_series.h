@@ -8,12 +8,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "chart/chart_pen.h"
 #include "chart/chart_series.h"
+#include "chart/figure_clip.h"
 #include "chart/series_pointer.h"
 #include "ui/canvas.h"
 
@@ -87,21 +89,6 @@ class TCustomSeries : public TChartSeries {
   int Clicked(int x, int y) override;
 
  private:
-  // An edge of a convex polygon for the inside test: its start, its
-  // direction and length, and the polygon's orientation (+1 when it runs
-  // counter-clockwise in these coordinates, -1 else).
-  struct ConvexEdge {
-    ui::Point from;
-    int ex = 0;
-    int ey = 0;
-    double length = 0;
-    int orientation = 1;
-  };
-  // The polygon's edges; repeated points make none.
-  static std::vector<ConvexEdge> ConvexEdges(std::span<const ui::Point> polygon);
-  // Inside the convex polygon and at least `margin` pixels from each edge.
-  static bool InsideConvex(std::span<const ConvexEdge> edges, ui::Point p, int margin);
-
   void SetClipRegion(const ui::Rect& clipBase);
   std::vector<ui::Point> ScreenClipPolygon(const ui::Rect& clipBase) const;
   // Within ScreenClipPolygon: the band from the back's top to the front's
@@ -109,8 +96,8 @@ class TCustomSeries : public TChartSeries {
   // face and the back face.
   std::array<ui::Rect, 3> ClipFaces(const ui::Rect& clipBase) const;
   // On screen in 3D the clip polygon is selected only for figures that are
-  // not wholly inside it: the picture is the same, and Qt runs every pixel
-  // of a clipped figure through a span clip.
+  // not wholly inside it: the picture is the same, and a clipped figure's
+  // every pixel is tested against the clip.
   void ClipFor(std::span<const ui::Point> figure, int penWidth);
   void DrawSegment(int x, int y, TColor color, int index, bool withPointers);
   void DrawRibbon(int x, int y, TColor color);
@@ -129,18 +116,10 @@ class TCustomSeries : public TChartSeries {
   TColor areaColor_ = AutoColor;
   ui::BrushStyle lineBrush_ = ui::BrushStyle::Solid;
   ui::BrushStyle areaBrush_ = ui::BrushStyle::Solid;
-  // While points are drawn on screen in 3D: the clip polygon (with its
-  // edges for the inside test), and whether the canvas clips to it now.
-  std::vector<ui::Point> clipPolygon_;
-  std::vector<ConvexEdge> clipEdges_;
+  // While points are drawn on screen in 3D: the clip polygon, and whether
+  // the canvas clips to it now.
+  std::optional<FigureClip> figureClip_;
   bool clipOn_ = false;
-  // Rectangles within the clip polygon, and the same shrunk to those whose
-  // points all pass the inside test at margin clipSafeMargin_ (-1: not
-  // found yet): a figure's points are mostly there, and then need no test
-  // per edge.
-  std::array<ui::Rect, 3> clipFaces_;
-  std::array<ui::Rect, 3> clipSafe_;
-  int clipSafeMargin_ = -1;
 };
 
 // The line of the program's charts: draws lines, no point markers.

@@ -22,6 +22,7 @@
 // bring it back. Implementations read the state in device units when they
 // draw (see the protected part).
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -60,10 +61,63 @@ struct Rect {
   // Left <= right and top <= bottom.
   Rect Normalized() const;
   Rect Inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
+  bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  // Whether r's edges lie within this rectangle's: for an r that is not
+  // empty, whether every pixel of r lies inside.
+  bool Contains(const Rect& r) const {
+    return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
+  }
+  // The pixels in both; empty where they do not meet.
+  Rect Intersected(const Rect& r) const {
+    return {std::max(left, r.left), std::max(top, r.top), std::min(right, r.right), std::min(bottom, r.bottom)};
+  }
+  // The smallest rectangle holding the pixels at the points; empty for none.
+  static Rect BoundsOf(std::span<const Point> points) {
+    if (points.empty()) {
+      return {};
+    }
+    Rect box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    for (const Point& p : points.subspan(1)) {
+      box.left = std::min(box.left, p.x);
+      box.top = std::min(box.top, p.y);
+      box.right = std::max(box.right, p.x + 1);
+      box.bottom = std::max(box.bottom, p.y + 1);
+    }
+    return box;
+  }
+  // The rectangle of the pixels left..right and top..bottom, the far ends
+  // included, as rules that count the last pixel give it.
+  static constexpr Rect FromInclusive(int left, int top, int right, int bottom) {
+    return {left, top, right + 1, bottom + 1};
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 enum class PenStyle : uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
+
+namespace pen_dashes {
+inline constexpr int kDash[] = {18, 6};
+inline constexpr int kDot[] = {3, 3};
+inline constexpr int kDashDot[] = {9, 6, 3, 6};
+inline constexpr int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+}  // namespace pen_dashes
+
+// The dash pattern of a one-pixel line of the style, in pixels (on, off,
+// ...); empty for solid, clear and inside-frame pens.
+constexpr std::span<const int> PenDashes(PenStyle style) {
+  switch (style) {
+    case PenStyle::Dash:
+      return pen_dashes::kDash;
+    case PenStyle::Dot:
+      return pen_dashes::kDot;
+    case PenStyle::DashDot:
+      return pen_dashes::kDashDot;
+    case PenStyle::DashDotDot:
+      return pen_dashes::kDashDotDot;
+    default:
+      return {};
+  }
+}
 // Copy paints the pen colour; NotXor paints NOT(pen XOR screen), so drawing
 // the same figure twice restores what was there.
 enum class PenMode : uint8_t { Copy, NotXor };

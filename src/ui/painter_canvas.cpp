@@ -235,7 +235,7 @@ PainterCanvas::PainterCanvas(QPaintDevice& device, const Options& options)
     ppiX_ = device.logicalDpiX();
     ppiY_ = device.logicalDpiY();
   }
-  if (device.devType() == QInternal::Image && painter_->isActive()) {
+  if (options.directWriter && device.devType() == QInternal::Image && painter_->isActive()) {
     QImage& image = static_cast<QImage&>(device);
     if (RasterImage::Supports(image)) {
       raster_ = std::make_unique<RasterImage>(image);

@@ -36,6 +36,9 @@ class PainterCanvas : public Canvas {
     // Resolve every colour to black or white (a monochrome bitmap):
     // light colours (luma of 128 or more) become white, others black.
     bool monochrome = false;
+    // Draw on a 32-bit image through the direct writer; false leaves every
+    // pixel to the painter, the reference the direct writer must match.
+    bool directWriter = true;
   };
 
   // Begins painting on the device; the device must outlive the canvas.

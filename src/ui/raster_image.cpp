@@ -9,12 +9,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kDash[] = {18, 6};
-constexpr int kDot[] = {3, 3};
-constexpr int kDashDot[] = {9, 6, 3, 6};
-constexpr int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
-
-// Every pattern fits the bits of a DashMask.
+// Every pen's dash pattern fits the bits of a DashMask.
 constexpr bool FitsMask(std::span<const int> dashes) {
   int period = 0;
   for (const int length : dashes) {
@@ -22,28 +17,14 @@ constexpr bool FitsMask(std::span<const int> dashes) {
   }
   return period < 32;
 }
-static_assert(FitsMask(kDash) && FitsMask(kDot) && FitsMask(kDashDot) && FitsMask(kDashDotDot));
+static_assert(FitsMask(PenDashes(PenStyle::Dash)) && FitsMask(PenDashes(PenStyle::Dot)) &&
+              FitsMask(PenDashes(PenStyle::DashDot)) && FitsMask(PenDashes(PenStyle::DashDotDot)));
 
 constexpr uint32_t kRgbMask = 0x00FFFFFF;
 // Spans at least this long are copied from a row of their colour.
 constexpr int kCopiedRun = 24;
 
 }  // namespace
-
-std::span<const int> PenDashes(PenStyle style) {
-  switch (style) {
-    case PenStyle::Dash:
-      return kDash;
-    case PenStyle::Dot:
-      return kDot;
-    case PenStyle::DashDot:
-      return kDashDot;
-    case PenStyle::DashDotDot:
-      return kDashDotDot;
-    default:
-      return {};
-  }
-}
 
 bool RasterImage::Supports(const QImage& image) {
   const QImage::Format format = image.format();
@@ -130,7 +111,7 @@ void RasterImage::CopySpansAt(std::span<const RowSpan> spans, Point offset, cons
   if (moved.IsEmpty() || moved.bottom <= clip_.Top() || moved.top >= clip_.Bottom()) {
     return;
   }
-  if (!clip_.CoversRect({moved.left, moved.top, moved.right - 1, moved.bottom - 1})) {
+  if (!clip_.CoversRect(moved)) {
     for (const RowSpan& s : spans) {
       Span(s.y + offset.y, s.left + offset.x, s.right + offset.x, color, Op::Copy);
     }
@@ -144,7 +125,15 @@ void RasterImage::CopySpansAt(std::span<const RowSpan> spans, Point offset, cons
 }
 
 void RasterImage::FillPolygon(std::span<const Point> points, FillRule rule, uint32_t color, Op op) {
-  scanner_.Scan(points, rule, clip_.Top(), clip_.Bottom(), spans_);
+  if (clip_.IsRect()) {
+    // The scan keeps to a rectangular clip itself.
+    scanner_.Scan(points, rule, {clip_.Left(), clip_.Top(), clip_.Right(), clip_.Bottom()}, spans_);
+    for (const RowSpan& s : spans_) {
+      RowPart(bits_ + static_cast<ptrdiff_t>(s.y) * stride_, s.left, s.right, color, op);
+    }
+    return;
+  }
+  scanner_.Scan(points, rule, {0, clip_.Top(), width_, clip_.Bottom()}, spans_);
   FillSpans(spans_, color, op);
 }
 
@@ -233,7 +222,7 @@ void RasterImage::Run(const LineRun& run, uint32_t color, Op op, const DashMask&
     const Point first = run.Pixel(0);
     const Point last = run.Pixel(run.count - 1);
     testClip = !clip_.CoversRect({std::min(first.x, last.x), std::min(first.y, last.y),
-                                  std::max(first.x, last.x), std::max(first.y, last.y)});
+                                  std::max(first.x, last.x) + 1, std::max(first.y, last.y) + 1});
   }
   if (testClip) {
     if (dashes.Solid()) {

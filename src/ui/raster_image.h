@@ -20,10 +20,6 @@ class QImage;
 
 namespace ui {
 
-// Dash patterns of one-pixel styled lines, in pixels (on, off, ...); empty
-// for solid lines.
-std::span<const int> PenDashes(PenStyle style);
-
 class RasterImage {
  public:
   // Copy writes the colour; NotXor writes NOT(colour XOR pixel), alpha kept.

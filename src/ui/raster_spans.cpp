@@ -1,7 +1,9 @@
 #include "ui/raster_spans.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/rounding.h"
 
@@ -13,16 +15,198 @@ namespace ui {
 // is kept in 16.16 fixed point with the slope truncated, the painter's way,
 // so that both agree where a pixel centre lies (almost) on an edge; the
 // first pixel right of the edge is floor(X + 1/2).
-void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top, int bottom,
+//
+// The active edges stay sorted by their crossing from row to row. Crossings
+// move little between rows, so an insertion sort costs a step per edge plus
+// one per pair of edges that cross between the two rows; as two straight
+// edges cross at most once, a polygon's rows together pay for each pair at
+// most once (their crossings are exact linear functions of the row).
+// The spans do not depend on the order of equal crossings: a span is only
+// written between two different crossings, by the winding summed over all
+// crossings left of it. Where the rows hold so many crossings that even
+// this costs more than a pass along every row, crossings are counted per
+// pixel instead (ScanByCounting).
+
+// Whether the rows hold so many edge crossings that counting them per
+// pixel beats keeping them in order.
+bool PolygonScanner::ManyCrossings(const Rect& area, int first, int last) const {
+  const int64_t pixels = static_cast<int64_t>(last - first) * area.Width();
+  int64_t crossings = 0;
+  for (const Edge& e : edges_) {
+    crossings += std::max(0, std::min(e.y1, last) - std::max(e.y0, first));
+  }
+  return crossings * kPixelsPerCountedCrossing > pixels;
+}
+
+// Brings the edges starting on or above row y (from edges_[next] on, in row
+// order) to their crossing with row y and merges them into the active list;
+// those that end above it (above the first row scanned) are passed over.
+// Returns the first row where one of them has ended. Inlined: a figure's
+// every corner comes through here.
+[[gnu::always_inline]] inline int PolygonScanner::AddStartingEdges(int y, size_t& next) {
+  const size_t oldCount = active_.size();
+  int end = INT_MAX;
+  while (next < edges_.size() && edges_[next].y0 <= y) {
+    Edge& e = edges_[next++];
+    if (e.y1 <= y) {
+      continue;
+    }
+    e.x += (y - e.y0) * e.slope;
+    end = std::min(end, e.y1);
+    active_.push_back(&e);
+  }
+  if (active_.size() - oldCount > kInsertedEdges) {
+    MergeStartingEdges(oldCount);
+    return end;
+  }
+  // A figure's corner starts an edge or two: each moves to its place.
+  for (size_t i = oldCount; i < active_.size(); ++i) {
+    for (size_t j = i; j > 0 && active_[j]->x < active_[j - 1]->x; --j) {
+      std::swap(active_[j], active_[j - 1]);
+    }
+  }
+  return end;
+}
+
+[[gnu::noinline]] void PolygonScanner::MergeStartingEdges(size_t oldCount) {
+  const auto byCrossing = [](const Edge* a, const Edge* b) { return a->x < b->x; };
+  const auto middle = active_.begin() + static_cast<ptrdiff_t>(oldCount);
+  std::sort(middle, active_.end(), byCrossing);
+  merged_.clear();
+  std::merge(active_.begin(), middle, middle, active_.end(), std::back_inserter(merged_), byCrossing);
+  active_.swap(merged_);
+}
+
+// Inlined: most polygons are a figure's few corners, scanned this way.
+[[gnu::always_inline]] inline void PolygonScanner::ScanBySorting(FillRule rule, const Rect& area, int first,
+                                                                 int last, std::vector<RowSpan>& out) {
+  active_.clear();
+  size_t next = 0;
+  int activeEnd = last;  // no active edge ends above this row
+  // At the top of the loop the active edges hold their crossings with row y,
+  // in order; the rows up to `stop` keep the same edges.
+  for (int y = first; y < last;) {
+    if (y >= activeEnd) {
+      std::erase_if(active_, [y](const Edge* e) { return e->y1 <= y; });
+      activeEnd = last;
+      for (const Edge* e : active_) {
+        activeEnd = std::min(activeEnd, e->y1);
+      }
+    }
+    if (next < edges_.size() && edges_[next].y0 <= y) {
+      activeEnd = std::min(activeEnd, AddStartingEdges(y, next));
+    }
+    const int stop = next < edges_.size() ? std::min(activeEnd, edges_[next].y0) : activeEnd;
+    if (active_.size() == 2) {
+      // The common rows of a simple figure: one span between two edges,
+      // inside by either rule.
+      Edge& e0 = *active_[0];
+      Edge& e1 = *active_[1];
+      const int areaLeft = area.left;
+      const int areaRight = area.right;
+      for (; y < stop; ++y, e0.x += e0.slope, e1.x += e1.slope) {
+        const int a = std::max(std::min(PixelOf(e0), PixelOf(e1)), areaLeft);
+        const int b = std::min(std::max(PixelOf(e0), PixelOf(e1)), areaRight);
+        if (a < b) {
+          out.push_back({y, a, b});
+        }
+      }
+      if (e1.x < e0.x) {
+        std::swap(active_[0], active_[1]);
+      }
+      continue;
+    }
+    for (; y < stop; ++y) {
+      int winding = 0;
+      for (size_t i = 0; i + 1 < active_.size(); ++i) {
+        winding += rule == FillRule::Alternate ? 1 : active_[i]->winding;
+        const bool inside = rule == FillRule::Alternate ? (winding & 1) != 0 : winding != 0;
+        const int left = std::max(PixelOf(*active_[i]), area.left);
+        const int right = std::min(PixelOf(*active_[i + 1]), area.right);
+        if (inside && left < right) {
+          if (!out.empty() && out.back().y == y && out.back().right == left) {
+            out.back().right = right;  // winding spans that touch
+          } else {
+            out.push_back({y, left, right});
+          }
+        }
+      }
+      for (Edge* e : active_) {
+        e->x += e->slope;
+      }
+      SortActive();
+    }
+  }
+}
+
+// Each row's crossings are counted at their pixel (those left of the area at
+// its left edge, those right of it not at all); a row's spans are then the
+// runs of pixels inside by the running count. Rows are done in bands, so the
+// counts stay small whatever the area.
+void PolygonScanner::ScanByCounting(FillRule rule, const Rect& area, int first, int last,
+                                    std::vector<RowSpan>& out) {
+  const int width = area.Width();
+  const int bandRows = std::max(1, kCountedBandCells / width);
+  active_.clear();
+  size_t next = 0;
+  for (int bandTop = first; bandTop < last; bandTop += bandRows) {
+    const int bandBottom = std::min(last, bandTop + bandRows);
+    std::erase_if(active_, [bandTop](const Edge* e) { return e->y1 <= bandTop; });
+    while (next < edges_.size() && edges_[next].y0 < bandBottom) {
+      if (edges_[next].y1 > bandTop) {
+        active_.push_back(&edges_[next]);
+      }
+      ++next;
+    }
+    counts_.assign(static_cast<size_t>(bandBottom - bandTop) * width, 0);
+    for (const Edge* edge : active_) {
+      const Edge& e = *edge;
+      const int y0 = std::max(e.y0, bandTop);
+      const int y1 = std::min(e.y1, bandBottom);
+      const int step = rule == FillRule::Alternate ? 1 : e.winding;
+      int64_t x = e.x + (y0 - e.y0) * e.slope;
+      size_t rowStart = static_cast<size_t>(y0 - bandTop) * width;
+      for (int y = y0; y < y1; ++y, x += e.slope, rowStart += width) {
+        const int pixel = static_cast<int>(x >> 16);
+        if (pixel < area.right) {
+          counts_[rowStart + (std::max(pixel, area.left) - area.left)] += step;
+        }
+      }
+    }
+    for (int y = bandTop; y < bandBottom; ++y) {
+      const int32_t* row = counts_.data() + static_cast<ptrdiff_t>(y - bandTop) * width;
+      int winding = 0;
+      int start = 0;
+      bool wasInside = false;
+      for (int i = 0; i < width; ++i) {
+        winding += row[i];
+        const bool inside = rule == FillRule::Alternate ? (winding & 1) != 0 : winding != 0;
+        if (inside != wasInside) {
+          if (inside) {
+            start = i;
+          } else {
+            out.push_back({y, area.left + start, area.left + i});
+          }
+          wasInside = inside;
+        }
+      }
+      if (wasInside) {
+        out.push_back({y, area.left + start, area.right});
+      }
+    }
+  }
+}
+
+void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, const Rect& area,
                           std::vector<RowSpan>& out) {
   out.clear();
   edges_.clear();
   const size_t n = points.size();
-  int first = bottom;
-  int last = top;
+  int first = area.bottom;
+  int last = area.top;
   for (size_t i = 0; i < n; ++i) {
     Point a = points[i];
-    Point b = points[(i + 1) % n];
+    Point b = points[i + 1 < n ? i + 1 : 0];
     if (a.y == b.y) {
       continue;
     }
@@ -36,60 +220,29 @@ void PolygonScanner::Scan(std::span<const Point> points, FillRule rule, int top,
     first = std::min(first, a.y);
     last = std::max(last, b.y);
   }
-  first = std::max(first, top);
-  last = std::min(last, bottom);
+  first = std::max(first, area.top);
+  last = std::min(last, area.bottom);
   if (first >= last) {
     return;
   }
   std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-  active_.clear();
-  size_t next = 0;
-  int activeEnd = last;  // no active edge ends above this row
-  for (int y = first; y < last; ++y) {
-    while (next < edges_.size() && edges_[next].y0 <= y) {
-      activeEnd = std::min(activeEnd, edges_[next].y1);
-      active_.push_back(&edges_[next++]);
+  // Counting can only pay where every edge crossing every row would.
+  if (static_cast<int64_t>(edges_.size()) * kPixelsPerCountedCrossing > area.Width() && area.Width() > 0 &&
+      ManyCrossings(area, first, last)) {
+    ScanByCounting(rule, area, first, last, out);
+  } else {
+    ScanBySorting(rule, area, first, last, out);
+  }
+}
+
+void PolygonScanner::SortActive() {
+  for (size_t i = 1; i < active_.size(); ++i) {
+    Edge* const e = active_[i];
+    size_t j = i;
+    for (; j > 0 && e->x < active_[j - 1]->x; --j) {
+      active_[j] = active_[j - 1];
     }
-    if (y >= activeEnd) {
-      std::erase_if(active_, [y](const Edge* e) { return e->y1 <= y; });
-      activeEnd = last;
-      for (const Edge* e : active_) {
-        activeEnd = std::min(activeEnd, e->y1);
-      }
-    }
-    if (active_.size() == 2) {
-      // The common row of a simple figure: one span between two edges,
-      // inside by either rule.
-      const int a = CrossingX(*active_[0], y);
-      const int b = CrossingX(*active_[1], y);
-      if (a != b) {
-        out.push_back({y, std::min(a, b), std::max(a, b)});
-      }
-      continue;
-    }
-    crossings_.resize(active_.size());
-    for (size_t i = 0; i < active_.size(); ++i) {
-      const Edge& e = *active_[i];
-      crossings_[i] = {CrossingX(e, y), e.winding};
-    }
-    // Few crossings per row: insertion sort.
-    for (size_t i = 1; i < crossings_.size(); ++i) {
-      for (size_t j = i; j > 0 && crossings_[j].x < crossings_[j - 1].x; --j) {
-        std::swap(crossings_[j], crossings_[j - 1]);
-      }
-    }
-    int winding = 0;
-    for (size_t i = 0; i + 1 < crossings_.size(); ++i) {
-      winding += rule == FillRule::Alternate ? 1 : crossings_[i].winding;
-      const bool inside = rule == FillRule::Alternate ? (winding & 1) != 0 : winding != 0;
-      if (inside && crossings_[i].x < crossings_[i + 1].x) {
-        if (!out.empty() && out.back().y == y && out.back().right == crossings_[i].x) {
-          out.back().right = crossings_[i + 1].x;  // winding spans that touch
-        } else {
-          out.push_back({y, crossings_[i].x, crossings_[i + 1].x});
-        }
-      }
-    }
+    active_[j] = e;
   }
 }
 
@@ -106,6 +259,19 @@ enum Direction : int {
   kVerticalMask = 3,
   kHorizontalMask = 12,
 };
+
+// Line positions are kept in two fixed-point forms, as the painter keeps
+// them: ends in 26.6 (64 steps to a pixel), the minor position and its step
+// per pixel in 16.16.
+constexpr int kFraction26 = 6;
+constexpr int64_t kOne26 = int64_t{1} << kFraction26;
+constexpr int64_t kHalf26 = kOne26 / 2;
+constexpr int kFraction16 = 16;
+constexpr int64_t kOne16 = int64_t{1} << kFraction16;
+constexpr int64_t k26To16 = int64_t{1} << (kFraction16 - kFraction26);
+// A line whose minor position moves less than a quarter pixel per pixel
+// counts as along an axis when two lines meet.
+constexpr int64_t kAxisAlignedStep = kOne16 / 4;
 
 // One line set up along its major axis u (x or y) with minor axis v, the
 // ends ordered so that u grows; coordinates in 26.6, v in 16.16. The caps
@@ -128,32 +294,34 @@ int DirectionOf(bool yMajor, bool swapped) {
 // Inlined: it runs for every line of every figure.
 [[gnu::always_inline]] inline Setup SetUp(Point from, Point to, bool yMajor, bool capBegin, bool capEnd) {
   Setup s{};
-  int64_t u1 = 64 * static_cast<int64_t>(yMajor ? from.y : from.x);
-  int64_t v1 = 64 * static_cast<int64_t>(yMajor ? from.x : from.y);
-  int64_t u2 = 64 * static_cast<int64_t>(yMajor ? to.y : to.x);
-  int64_t v2 = 64 * static_cast<int64_t>(yMajor ? to.x : to.y);
+  int64_t u1 = kOne26 * (yMajor ? from.y : from.x);
+  int64_t v1 = kOne26 * (yMajor ? from.x : from.y);
+  int64_t u2 = kOne26 * (yMajor ? to.y : to.x);
+  int64_t v2 = kOne26 * (yMajor ? to.x : to.y);
   s.swapped = u1 > u2;
   if (s.swapped) {
     std::swap(u1, u2);
     std::swap(v1, v2);
   }
-  s.vStep = u2 == u1 ? 0 : (v2 - v1) * 65536 / (u2 - u1);
-  s.v = v1 * 1024;
+  s.vStep = u2 == u1 ? 0 : (v2 - v1) * kOne16 / (u2 - u1);
+  s.v = v1 * k26To16;
+  // A cap reaches half a pixel beyond the end.
   if (capBegin) {
-    u1 -= 32;
+    u1 -= kHalf26;
     s.v -= s.vStep >> 1;
   }
   if (capEnd) {
-    u2 += 32;
+    u2 += kHalf26;
   }
+  // The pixels whose centres the line passes, along the major axis.
   s.start = u1;
-  s.u = (u1 + 32) >> 6;
-  s.uEnd = (u2 + 32) >> 6;
+  s.u = (u1 + kHalf26) >> kFraction26;
+  s.uEnd = (u2 + kHalf26) >> kFraction26;
   return s;
 }
 
 Point ToPoint(bool yMajor, int64_t u, int64_t vFixed) {
-  const int v = static_cast<int>(vFixed >> 16);
+  const int v = static_cast<int>(vFixed >> kFraction16);
   return yMajor ? Point{v, static_cast<int>(u)} : Point{static_cast<int>(u), v};
 }
 
@@ -172,19 +340,21 @@ void LineTracer::BeginClosed(Point closingFrom, Point start) {
   if (s.u == s.uEnd) {
     return;
   }
-  s.v += ((s.vStep > 0 ? 32 : 0) * s.vStep) >> 6;
+  s.v += ((s.vStep > 0 ? kHalf26 : 0) * s.vStep) >> kFraction26;
   hasLast_ = true;
   lastPixel_ = s.swapped ? ToPoint(yMajor, s.u, s.v)
                          : ToPoint(yMajor, s.uEnd - 1, s.v + (s.uEnd - s.u - 1) * s.vStep);
   lastDirection_ = DirectionOf(yMajor, s.swapped);
-  lastAxisAligned_ = std::abs(s.vStep) < (1 << 14);
+  lastAxisAligned_ = std::abs(s.vStep) < kAxisAlignedStep;
 }
 
 void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
   const bool yMajor = IsYMajor(from, to);
   const bool swapped = yMajor ? to.y < from.y : to.x < from.x;
   const int direction = DirectionOf(yMajor, swapped);
-  // Turning back along the same axis widens the line by its cap.
+  // Turning back along the same axis gives the line a cap at the turn; the
+  // cap's pixel is left out where it would lie past the last pixel of the
+  // line before.
   const bool turnsBack = (lastDirection_ ^ (yMajor ? kVerticalMask : kHorizontalMask)) == direction;
   Setup s = SetUp(from, to, yMajor, turnsBack && !swapped, turnsBack && swapped);
   const bool capBegin = turnsBack && !swapped;
@@ -195,20 +365,26 @@ void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
   if (s.u == s.uEnd) {
     return;
   }
-  const int64_t round = s.vStep > 0 ? 32 : 0;
-  s.v += ((s.u * 64) + round - s.start) * s.vStep >> 6;
+  // The minor position at the first pixel: the line's position half a
+  // pixel on when it rises along the major axis, at the pixel when it falls.
+  const int64_t round = s.vStep > 0 ? kHalf26 : 0;
+  s.v += ((s.u * kOne26) + round - s.start) * s.vStep >> kFraction26;
   Point first = ToPoint(yMajor, s.u, s.v);
   Point last = ToPoint(yMajor, s.uEnd - 1, s.v + (s.uEnd - s.u - 1) * s.vStep);
   if (swapped) {
     std::swap(first, last);
   }
-  const bool axisAligned = std::abs(s.vStep) < (1 << 14);
+  const bool axisAligned = std::abs(s.vStep) < kAxisAlignedStep;
+  // Where this line meets the one before (a line traced from its far end,
+  // `swapped`, meets it with its last pixel, so the joins act there):
   if (hasLast_) {
     const int dx = std::abs(lastPixel_.x - first.x);
     const int dy = std::abs(lastPixel_.y - first.y);
     const int dMajor = yMajor ? dy : dx;
     const int dMinor = yMajor ? dx : dy;
     if (first == lastPixel_) {
+      // - it starts on the pixel the line before ended on: that pixel is
+      //   drawn once, by the line before;
       if (swapped) {
         --s.uEnd;
       } else {
@@ -217,6 +393,9 @@ void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
       }
     } else if (lastDirection_ != direction &&
                ((axisAligned && lastAxisAligned_ && dx != 0 && dy != 0) || dx > 1 || dy > 1)) {
+      // - it turns, and a gap lies between the two (a diagonal step between
+      //   two lines along axes, or more than a pixel): it takes one more
+      //   pixel towards the line before;
       if (swapped) {
         ++s.uEnd;
       } else {
@@ -224,9 +403,13 @@ void LineTracer::Line(Point from, Point to, std::vector<LineRun>& out) {
         s.v -= s.vStep;
       }
     } else if (lastDirection_ == direction && dMinor <= 1 && dMajor > 1) {
+      // - it runs on the same way with a gap along the major axis (more
+      //   than a pixel on from where the line before ended, at most one
+      //   aside): it moves half a step along its minor axis, so the two
+      //   read as one line.
       s.v += s.vStep >> 1;
       const int64_t v = swapped ? s.v : s.v + (s.uEnd - s.u - 1) * s.vStep;
-      (yMajor ? last.x : last.y) = static_cast<int>(v >> 16);
+      (yMajor ? last.x : last.y) = static_cast<int>(v >> kFraction16);
     }
   }
   lastDirection_ = direction;
@@ -282,7 +465,7 @@ void ClipSpans::IntersectRect(const Rect& rect) {
 }
 
 void ClipSpans::IntersectPolygon(std::span<const Point> points) {
-  scanner_.Scan(points, FillRule::Alternate, top_, bottom_, scratch_);
+  scanner_.Scan(points, FillRule::Alternate, {0, top_, width_, bottom_}, scratch_);
   Narrow(scratch_);
 }
 
@@ -305,13 +488,21 @@ void ClipSpans::Narrow(const std::vector<RowSpan>& shape) {
     while (rowEnd < shape.size() && shape[rowEnd].y == y) {
       ++rowEnd;
     }
-    for (const RowSpan& s : Row(y)) {
-      for (size_t j = k; j < rowEnd; ++j) {
-        const int left = std::max(s.left, shape[j].left);
-        const int right = std::min(s.right, shape[j].right);
-        if (left < right) {
-          spans.push_back({y, left, right});
-        }
+    // Both rows are sorted and disjoint: one walk along them, moving on
+    // from whichever span ends first.
+    const std::span<const RowSpan> region = Row(y);
+    size_t i = 0;
+    size_t j = k;
+    while (i < region.size() && j < rowEnd) {
+      const int left = std::max(region[i].left, shape[j].left);
+      const int right = std::min(region[i].right, shape[j].right);
+      if (left < right) {
+        spans.push_back({y, left, right});
+      }
+      if (region[i].right < shape[j].right) {
+        ++i;
+      } else {
+        ++j;
       }
     }
     k = rowEnd;

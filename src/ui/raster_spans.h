@@ -27,13 +27,20 @@ struct RowSpan {
 class PolygonScanner {
  public:
   // Replaces `out` with the spans of the polygon (closed, any orientation)
-  // on rows top..bottom-1, in row order and left to right within a row.
-  void Scan(std::span<const Point> points, FillRule rule, int top, int bottom,
+  // within the area, in row order and left to right within a row, touching
+  // spans joined.
+  void Scan(std::span<const Point> points, FillRule rule, const Rect& area,
             std::vector<RowSpan>& out);
 
  private:
-  // An edge on rows y0..y1-1: x is its crossing on row y0 as a pixel
-  // boundary in 16.16, moving by slope per row.
+  // Counting crossings per pixel beats keeping them in order once the rows
+  // have one for every this many pixels.
+  static constexpr int64_t kPixelsPerCountedCrossing = 4;
+  // The counts of a band of rows: at most this many pixels.
+  static constexpr int kCountedBandCells = 1 << 14;
+  // An edge on rows y0..y1-1: x is its crossing with the row being scanned
+  // (row y0 until it becomes active) as a pixel boundary in 16.16, moving by
+  // slope per row.
   struct Edge {
     int y0;
     int y1;
@@ -41,15 +48,22 @@ class PolygonScanner {
     int64_t slope;
     int winding;  // +1 where the polygon runs down along it, -1 up
   };
-  // The first pixel right of the edge on row y.
-  static int CrossingX(const Edge& e, int y) { return static_cast<int>((e.x + (y - e.y0) * e.slope) >> 16); }
-  struct Crossing {
-    int x;
-    int winding;
-  };
+  // The first pixel right of the edge on the row being scanned.
+  static int PixelOf(const Edge& e) { return static_cast<int>(e.x >> 16); }
+  void ScanBySorting(FillRule rule, const Rect& area, int first, int last, std::vector<RowSpan>& out);
+  void ScanByCounting(FillRule rule, const Rect& area, int first, int last, std::vector<RowSpan>& out);
+  bool ManyCrossings(const Rect& area, int first, int last) const;
+  int AddStartingEdges(int y, size_t& next);
+  void MergeStartingEdges(size_t oldCount);
+  // Restores the active edges' order by crossing after a row's step.
+  void SortActive();
   std::vector<Edge> edges_;
-  std::vector<Edge*> active_;
-  std::vector<Crossing> crossings_;
+  // Edges starting on one row up to this many are each put in place; more
+  // are sorted and merged.
+  static constexpr size_t kInsertedEdges = 8;
+  std::vector<Edge*> active_;  // by crossing, when sorting
+  std::vector<Edge*> merged_;
+  std::vector<int32_t> counts_;
 };
 
 // A traced line: `count` pixels along the major axis from u; the minor
@@ -127,10 +141,10 @@ class ClipSpans {
     }
     return SpansContain(x, y);
   }
-  // Whether the region holds every pixel of the rectangle (right and bottom
-  // included); false may also mean the region is not a rectangle.
+  // Whether the region holds every pixel of the (not empty) rectangle;
+  // false may also mean the region is not a rectangle.
   bool CoversRect(const Rect& r) const {
-    return isRect_ && r.left >= left_ && r.right < right_ && r.top >= top_ && r.bottom < bottom_;
+    return isRect_ && r.left >= left_ && r.right <= right_ && r.top >= top_ && r.bottom <= bottom_;
   }
 
  private:

@@ -67,14 +67,13 @@ struct Pages {
   }
 };
 
-// One unbuffered paint into an image of the format: on a 32-bit image the
-// painter canvas writes the pixels itself, on a 24-bit one Qt's painter
-// draws them.
-QImage Render(chart::TChart& chart, QImage::Format format) {
-  QImage image(chart.Width(), chart.Height(), format);
+// One unbuffered paint into a 32-bit image, its pixels written by the
+// direct image writer or by Qt's painter alone.
+QImage Render(chart::TChart& chart, bool directWriter) {
+  QImage image(chart.Width(), chart.Height(), QImage::Format_RGB32);
   image.fill(Qt::white);
   {
-    ui::PainterCanvas canvas(image);
+    ui::PainterCanvas canvas(image, {.directWriter = directWriter});
     const auto unbuffered = base::ScopedValue(chart.Buffered, false);
     chart.PaintInto(canvas, chart.ClientRect());
   }
@@ -194,8 +193,8 @@ TEST(ChartPagesTest, GoldenDumpsAfterTheExampleCalculation) {
 TEST(ChartPagesTest, DirectWriterPaintsTheWholeChartAsThePainterDoes) {
   Pages pages;
   pages.Calculate("100000", "8", "666.90");
-  const QImage painter = Render(pages.chart2.Chart, QImage::Format_RGB888);
-  const QImage direct = Render(pages.chart2.Chart, QImage::Format_RGB32);
+  const QImage painter = Render(pages.chart2.Chart, false);
+  const QImage direct = Render(pages.chart2.Chart, true);
   ASSERT_EQ(direct.size(), painter.size());
   // Not a blank picture: the principal's ribbons are there in red.
   int red = 0;

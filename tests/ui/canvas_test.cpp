@@ -58,6 +58,30 @@ Rect InkBox(const Bitmap& bitmap) {
   return box;
 }
 
+// The far edges lie outside, in every operation.
+TEST(RectTest, RightAndBottomLieOutside) {
+  const Rect r{2, 3, 6, 8};
+  EXPECT_TRUE(r.Contains(Point{2, 3}));
+  EXPECT_TRUE(r.Contains(Point{5, 7}));
+  EXPECT_FALSE(r.Contains(Point{6, 7}));
+  EXPECT_FALSE(r.Contains(Point{5, 8}));
+  EXPECT_TRUE(r.Contains(r));
+  EXPECT_FALSE(r.Contains(r.Inflated(1, 0)));
+  EXPECT_FALSE(Rect{}.Contains(Point{}));
+  EXPECT_FALSE(Rect{}.Contains(Rect{0, 0, 1, 1}));
+
+  EXPECT_EQ(r.Intersected({4, 0, 10, 4}), (Rect{4, 3, 6, 4}));
+  EXPECT_TRUE(r.Intersected({6, 3, 9, 8}).IsEmpty());  // touching only
+
+  const Point points[] = {{5, 1}, {-2, 4}, {3, 9}};
+  EXPECT_EQ(Rect::BoundsOf(points), (Rect{-2, 1, 6, 10}));
+  EXPECT_EQ(Rect::BoundsOf(std::span(points, 1)), (Rect{5, 1, 6, 2}));
+  EXPECT_TRUE(Rect::BoundsOf({}).IsEmpty());
+  for (const Point& p : points) EXPECT_TRUE(Rect::BoundsOf(points).Contains(p));
+
+  EXPECT_EQ(Rect::FromInclusive(2, 3, 5, 7), r);
+}
+
 TEST_F(CanvasTest, LinesLeaveOutTheirEndPixel) {
   Bitmap bitmap({.width = 12, .height = 6});
   Canvas& canvas = bitmap.GetCanvas();

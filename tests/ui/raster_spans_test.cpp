@@ -27,6 +27,14 @@ QImage WhiteImage(int width, int height, QImage::Format format = QImage::Format_
   return image;
 }
 
+// The drawing on a white 32-bit image, by the direct writer or the painter.
+QImage Drawn(int width, int height, const std::function<void(Canvas&)>& draw, bool directWriter) {
+  QImage image = WhiteImage(width, height);
+  PainterCanvas canvas(image, {.directWriter = directWriter});
+  draw(canvas);
+  return image;
+}
+
 // '.' white, '#' black, 'o' any other colour.
 std::string Art(const QImage& image) {
   std::string art;
@@ -280,13 +288,35 @@ TEST(RasterSpansTest, DirectDrawingMatchesThePainter) {
       canvas.Polyline(std::span(wide + 1, 2));
       canvas.Polyline(std::span(wide + 2, 2));
     };
-    QImage direct = WhiteImage(32, 32);
-    QImage painted = WhiteImage(32, 32, QImage::Format_RGB888);
-    for (QImage* image : {&direct, &painted}) {
-      PainterCanvas canvas(*image);
-      draw(canvas);
+    ASSERT_EQ(Drawn(32, 32, draw, true), Drawn(32, 32, draw, false)) << "figure " << i;
+  }
+}
+
+// Polygons of many points, crossing themselves all over, by both rules, as
+// fills and as clips: rows with few edges and rows with many.
+TEST(RasterSpansTest, ManyEdgedPolygonsMatchThePainter) {
+  TestApplication();
+  std::mt19937 random(13);
+  for (int i = 0; i < 40; ++i) {
+    const int count = 20 + i * 25;
+    std::uniform_int_distribution<int> x(-10, 90);
+    std::uniform_int_distribution<int> y(-10, 70);
+    std::vector<Point> figure;
+    std::vector<Point> clip;
+    for (int k = 0; k < count; ++k) {
+      figure.push_back({x(random), y(random)});
+      // A comb: teeth from the top to the bottom.
+      clip.push_back({k * 80 / count, k % 2 == 0 ? 2 : 58});
     }
-    ASSERT_EQ(direct, painted.convertToFormat(QImage::Format_RGB32)) << "figure " << i;
+    const std::function<void(Canvas&)> draw = [&](Canvas& canvas) {
+      canvas.SetPen({clBlue, 1, PenStyle::Clear});
+      canvas.SetBrush({clRed});
+      canvas.Polygon(figure, i % 2 == 0 ? FillRule::Alternate : FillRule::Winding);
+      canvas.ClipToPolygon(clip);
+      canvas.SetBrush({clGreen});
+      canvas.Polygon(std::span(figure).first(figure.size() / 2));
+    };
+    ASSERT_EQ(Drawn(80, 60, draw, true), Drawn(80, 60, draw, false)) << "polygon " << i;
   }
 }
 
