@@ -87,7 +87,8 @@ QStringList ToNameFilters(const std::string& filter) {
 QString DefaultSuffixFor(const std::string& filter, int filterIndex, const std::string& defaultExtension) {
   const QStringList parts = QString::fromStdString(filter).split(u'|');
   const qsizetype patternsAt = 2 * static_cast<qsizetype>(filterIndex) - 1;
-  if (filterIndex >= 1 && patternsAt < parts.size()) {
+  // Without a default extension a typed name stays as it is.
+  if (!ToDefaultSuffix(defaultExtension).isEmpty() && filterIndex >= 1 && patternsAt < parts.size()) {
     const QStringList patterns = parts[patternsAt].split(u';', Qt::SkipEmptyParts);
     const QString pattern = patterns.isEmpty() ? QString() : patterns.constFirst().trimmed();
     const QString extension = pattern.mid(2);

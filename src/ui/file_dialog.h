@@ -54,7 +54,8 @@ QStringList ToNameFilters(const std::string& filter);
 // The extension added to a name typed without one while the entry
 // `filterIndex` (from 1) of `filter` is chosen: the entry's own when its
 // first pattern names one ("*.TXT"), so a text export is never named
-// ".BXP"; otherwise the default extension.
+// ".BXP"; otherwise the default extension. Without a default extension
+// none is added.
 QString DefaultSuffixFor(const std::string& filter, int filterIndex, const std::string& defaultExtension);
 
 // The suffix the dialog appends: "*.KRD" gives "KRD".

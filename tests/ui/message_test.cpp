@@ -297,6 +297,7 @@ TEST(FileDialogTest, FilterTextAndDefaultExtensionInTheToolkitsForm) {
   EXPECT_EQ(DefaultSuffixFor("Alle|*.*|Bilder|*.png;*.jpg", 1, "KRD"), "KRD");
   EXPECT_EQ(DefaultSuffixFor("Alle|*.*|Bilder|*.png;*.jpg", 2, "KRD"), "png");
   EXPECT_EQ(DefaultSuffixFor("Alle|*", 1, ".KRD"), "KRD");
+  EXPECT_EQ(DefaultSuffixFor(preview, 2, ""), "");
 }
 
 }  // namespace
