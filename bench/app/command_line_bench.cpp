@@ -15,13 +15,15 @@
 
 namespace {
 
-void BM_CommandLineCsvVsBareQt(benchmark::State& state) {
+// `option` writes `output`: the table (--csv) or the whole report printed
+// to PDF (--pdf, every page of the 98 years).
+void BM_CommandLineVsBareQt(benchmark::State& state, const char* option, const char* output) {
   QTemporaryDir folder;
   const std::string settings = folder.filePath("lang.KRD").toStdString();
   std::ofstream(settings, std::ios::binary)
       << "KALVO-KREDIT\r\n[STAMMDATEN]\r\n3\r\n100000\r\n8\r\n666.95\r\n";
-  const std::vector<std::string> program = {KK_PROGRAM, "--csv",
-                                            folder.filePath("plan.csv").toStdString(), settings};
+  const std::vector<std::string> program = {KK_PROGRAM, option, folder.filePath(output).toStdString(),
+                                            settings};
   std::vector<double> programTimes, bareTimes, programCpu, bareCpu;
   for (auto _ : state) {
     const bool bareFirst = programTimes.size() % 2 == 0;
@@ -42,6 +44,13 @@ void BM_CommandLineCsvVsBareQt(benchmark::State& state) {
   state.counters["bare_cpu_ms"] = Median(bareCpu) * 1e3;
 }
 
-BENCHMARK(BM_CommandLineCsvVsBareQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Csv, "--csv", "plan.csv")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Pdf, "--pdf", "bericht.pdf")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 }  // namespace

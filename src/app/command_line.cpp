@@ -128,7 +128,6 @@ Rückgabewerte:
   64  falscher Aufruf
   65  ungültige Eingabe: Kreditdatei fehlt oder ist keine, Überlauf,
       Kredit nicht möglich
-  69  diese Ausgabe kann diese Version noch nicht schreiben
   73  eine Ausgabedatei kann nicht geschrieben werden
 )";
 }

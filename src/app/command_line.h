@@ -24,7 +24,6 @@ enum ExitCode : int {
   kExitOk = 0,
   kExitUsage = 64,        // unknown option, missing file name, ...
   kExitBadInput = 65,     // settings file missing or foreign, overflow, loan impossible
-  kExitUnavailable = 69,  // an output this version cannot make yet
   kExitCannotWrite = 73,  // an output file cannot be written
 };
 

@@ -1,15 +1,24 @@
 #include "app/file_outputs.h"
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
+#include "app/loan_report_form.h"
 #include "app/schedule_table.h"
 #include "base/error.h"
 #include "base/safe_file.h"
+#include "base/scoped_change.h"
 #include "loan/loan_schedule.h"
 #include "loan/settings_file.h"
+#include "report/bx_printer.h"
+#include "report/export/ascii_export_filter.h"
+#include "ui/printer_error.h"
+#include "ui/printer_list.h"
 
 namespace app {
 namespace {
@@ -19,10 +28,6 @@ class InputError : public base::Error {
  public:
   using base::Error::Error;
 };
-
-// The report outputs (PDF, text export, report file) are made by a run of
-// the loan report form, which this version does not have yet.
-bool Available(OutputKind kind) { return kind == OutputKind::kCsv; }
 
 loan::LoanInputs LoadInputs(const std::string& fileName) {
   namespace fs = std::filesystem;
@@ -50,8 +55,9 @@ loan::LoanInputs LoadInputs(const std::string& fileName) {
   return *result.inputs;
 }
 
-ScheduleTable Compute(const std::string& fileName, const loan::LoanInputs& inputs) {
-  ScheduleTable table;
+// Calculates into `table`, whose report form's chart takes the yearly
+// figures as the window's does.
+void Compute(const std::string& fileName, const loan::LoanInputs& inputs, ScheduleTable& table) {
   try {
     loan::Calculate(inputs, table);
   } catch (const base::OverflowError& error) {
@@ -62,7 +68,56 @@ ScheduleTable Compute(const std::string& fileName, const loan::LoanInputs& input
     throw InputError("Der Kredit aus " + fileName + ": " + loan::kLoanImpossible + " " +
                      loan::kPayMoreAdvice + " (nach 99 Jahren nicht getilgt)");
   }
-  return table;
+}
+
+// The report printed on the PDF printer into a file of its own, then put in
+// the target's place by the safe writer: a read-only target is refused
+// before the run, and a failed run leaves the target as it was.
+void PrintPdf(TBXListForm& form, const std::string& fileName) {
+  base::SafeFileWriter target(fileName);
+  const QTemporaryDir folder;
+  const std::string printed = folder.filePath("bericht.pdf").toStdString();
+  try {
+    if (!folder.isValid()) {
+      throw ui::PrinterError("Kein Platz für den Druck: " + folder.errorString().toStdString());
+    }
+    const base::ScopedChange pdfPrinter(
+        [&printed] { ui::SetPrinterList(ui::PrinterList::PdfOnly(printed)); },
+        [] { ui::SetPrinterList(std::nullopt); });
+    form.StartPrint();
+  } catch (const ui::PrinterError& error) {
+    target.Fail(error.Message());
+  }
+  QFile pdf(QString::fromStdString(printed));
+  if (!pdf.open(QIODevice::ReadOnly)) {
+    target.Fail("Der Druck hat kein PDF-Dokument ergeben");
+  }
+  const QByteArray bytes = pdf.readAll();
+  target.Write(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  target.Commit();
+}
+
+// One output of the filled report form, or of the table.
+void WriteOutput(const OutputRequest& output, const ScheduleTable& table, TBXListForm& form) {
+  switch (output.kind) {
+    case OutputKind::kCsv:
+      base::WriteFileSafely(output.fileName, table.CsvText());
+      return;
+    case OutputKind::kTxt: {
+      report::TBXAsciiExportFilter filter(output.fileName);
+      form.ExportRun(filter);
+      return;
+    }
+    case OutputKind::kBxp: {
+      const auto store = std::make_shared<report::TBXPrinter>(report::TBXDestination::Screen);
+      form.Run(store);
+      store->SaveToFile(output.fileName);
+      return;
+    }
+    case OutputKind::kPdf:
+      PrintPdf(form, output.fileName);
+      return;
+  }
 }
 
 }  // namespace
@@ -72,24 +127,26 @@ int RunWithoutWindow(const CommandLine& line, std::ostream& errors) {
     errors << "kalvo-kredit: " << message << '\n';
     return exitCode;
   };
-  for (const OutputRequest& output : line.outputs) {
-    if (!Available(output.kind)) {
-      return fail("Die Ausgabe " + OptionName(output.kind) + " " + output.fileName +
-                      " kann diese Version noch nicht schreiben: Der Kreditbericht fehlt noch",
-                  kExitUnavailable);
-    }
-  }
-  ScheduleTable table;
+  // The form prints what "&Drucken" prints after the same calculation: the
+  // table's rows, the chart's figures, the inputs and the summary lines.
+  TBXListForm form;
+  form.ShowProgress = false;
+  ScheduleTable table(&form);
+  form.SetTable(&table);
   try {
-    table = Compute(line.settingsFile, LoadInputs(line.settingsFile));
+    const loan::LoanInputs inputs = LoadInputs(line.settingsFile);
+    Compute(line.settingsFile, inputs, table);
+    form.FillLabels(inputs, table.Summary(loan::SummaryLine::kTerm),
+                    table.Summary(loan::SummaryLine::kTotals));
   } catch (const InputError& error) {
     return fail(error.Message(), kExitBadInput);
   }
   for (const OutputRequest& output : line.outputs) {
     try {
-      // Available() lets only the table through until the report run exists.
-      base::WriteFileSafely(output.fileName, table.CsvText());
-    } catch (const base::IoError& error) {
+      WriteOutput(output, table, form);
+    } catch (const base::Error& error) {
+      // A file error, or the printer or the report run failing: either way
+      // this output could not be made.
       return fail(error.Message(), kExitCannotWrite);
     }
   }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/string_grid.h"
-
 namespace app {
 namespace {
 
@@ -151,6 +149,25 @@ void TBXListForm::CreateSummaryBand() {
   BXLabel9 = &AddLabel(*PageFooterBand1, "BXLabel9", 45, 30, "BXLabel9");
 }
 
+void TBXListForm::FillLabels(const loan::LoanInputs& inputs, const std::string& term,
+                             const std::string& totals) {
+  BXLabel5->SetCaption(inputs.amount);
+  BXLabel6->SetCaption(inputs.rate + " %");
+  BXLabel7->SetCaption(inputs.payment);
+  BXLabel8->SetCaption(term);
+  BXLabel9->SetCaption(totals);
+}
+
+chart::TLineSeries* TBXListForm::SeriesOf(loan::YearFigure figure) {
+  switch (figure) {
+    case loan::YearFigure::kPrincipal: return &Series1;
+    case loan::YearFigure::kInterest: return &Series2;
+    case loan::YearFigure::kBalance:
+    case loan::YearFigure::kTotalInterest: break;
+  }
+  return nullptr;
+}
+
 // Every run prints the table from its first row.
 void TBXListForm::BXListFormBeforePrint(report::TBXReport&, bool&) { rowCounter_ = 0; }
 
@@ -166,7 +183,7 @@ void TBXListForm::BXListFormNeedData(report::TBXReport&, bool& moreData) {
   }
   if (table_ != nullptr && rowCounter_ < table_->RowCount()) {
     for (int column = 0; column < 4; ++column) {
-      RowLabels[column]->SetCaption(table_->Cells(column, rowCounter_).toStdString());
+      RowLabels[column]->SetCaption(table_->Cell(column, rowCounter_));
     }
     ++rowCounter_;
     moreData = true;

@@ -4,11 +4,16 @@
 // yearly principal and interest), one detail line per row of the schedule
 // table (header row first, bold), and the two summary lines at the foot of
 // the last page. It is never shown as a window of its own: "&Drucken" fills
-// its labels and previews it.
+// its labels and previews it; the command line fills them the same way and
+// runs it to a file.
 
 #include <array>
+#include <string>
 
+#include "app/table_rows.h"
 #include "chart/line_series.h"
+#include "loan/loan_inputs.h"
+#include "loan/schedule_target.h"
 #include "report/bands/report.h"
 #include "report/controls/chart_container.h"
 #include "report/controls/label.h"
@@ -16,14 +21,20 @@
 
 namespace app {
 
-class TStringGrid;
-
 class TBXListForm : public report::TBXReport {
  public:
   TBXListForm();
 
   // The table whose rows the detail band prints; null prints none.
-  void SetTable(const TStringGrid* table) { table_ = table; }
+  void SetTable(const TableRows* table) { table_ = table; }
+
+  // The inputs as typed (the rate with " %") and the two summary lines as
+  // they stand go to the title block's and the foot's labels.
+  void FillLabels(const loan::LoanInputs& inputs, const std::string& term, const std::string& totals);
+
+  // The report chart's series of a yearly figure: the principal and the
+  // interest; null for the figures the report does not chart.
+  chart::TLineSeries* SeriesOf(loan::YearFigure figure);
 
   // --- Bands and controls, named as the report's layout names them
   report::TBXBand* TitleBand1 = nullptr;
@@ -62,7 +73,7 @@ class TBXListForm : public report::TBXReport {
   void CreateDetailBand();
   void CreateSummaryBand();
 
-  const TStringGrid* table_ = nullptr;
+  const TableRows* table_ = nullptr;
   // The index of the next table row to print; shared by the two handlers.
   int rowCounter_ = 0;
 };

@@ -137,7 +137,7 @@ TKredit_Rechner::~TKredit_Rechner() {
 
 void TKredit_Rechner::SetForms(TBXListForm* reportForm, TAbout* about) {
   reportForm_ = reportForm;
-  reportForm_->SetTable(StringGrid1);
+  reportForm_->SetTable(this);
   about_ = about;
 }
 
@@ -301,16 +301,6 @@ chart::TLineSeries& TKredit_Rechner::ChartSeries(loan::YearFigure figure) {
   return Chart2.Series1;
 }
 
-chart::TLineSeries* TKredit_Rechner::ReportSeries(loan::YearFigure figure) {
-  switch (figure) {
-    case loan::YearFigure::kPrincipal: return &reportForm_->Series1;
-    case loan::YearFigure::kInterest: return &reportForm_->Series2;
-    case loan::YearFigure::kBalance:
-    case loan::YearFigure::kTotalInterest: break;
-  }
-  return nullptr;
-}
-
 // --- loan::ScheduleTarget
 
 void TKredit_Rechner::SetCell(int column, int row, const std::string& text) {
@@ -321,11 +311,13 @@ std::string TKredit_Rechner::Cell(int column, int row) const {
   return StringGrid1->Cells(column, row).toStdString();
 }
 
+int TKredit_Rechner::RowCount() const { return StringGrid1->RowCount(); }
+
 void TKredit_Rechner::SetRowCount(int rowCount) { StringGrid1->SetRowCount(rowCount); }
 
 void TKredit_Rechner::ClearYearFigures(loan::YearFigure figure) {
   ChartSeries(figure).ClearPoints();
-  if (chart::TLineSeries* report = ReportSeries(figure)) {
+  if (chart::TLineSeries* report = reportForm_->SeriesOf(figure)) {
     report->ClearPoints();
   }
 }
@@ -334,7 +326,7 @@ void TKredit_Rechner::ClearYearFigures(loan::YearFigure figure) {
 void TKredit_Rechner::AddYearFigure(loan::YearFigure figure, int year, double value) {
   const double x = year;
   ChartSeries(figure).AddPoint(x, value);
-  if (chart::TLineSeries* report = ReportSeries(figure)) {
+  if (chart::TLineSeries* report = reportForm_->SeriesOf(figure)) {
     report->AddPoint(x, value);
   }
 }
@@ -371,11 +363,7 @@ void TKredit_Rechner::BitBtn3Click() {
     return;
   }
   TBXListForm& form = *reportForm_;
-  form.BXLabel5->SetCaption(Edit1->text().toStdString());
-  form.BXLabel6->SetCaption(Edit2->text().toStdString() + " %");
-  form.BXLabel7->SetCaption(Edit3->text().toStdString());
-  form.BXLabel8->SetCaption(Label5->text().toStdString());
-  form.BXLabel9->SetCaption(Label6->text().toStdString());
+  form.FillLabels(Inputs(), Label5->text().toStdString(), Label6->text().toStdString());
   const base::ScopedChange waiting([this] { setEnabled(false); }, [this] { setEnabled(true); });
   form.StartPreview();
 }

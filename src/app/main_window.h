@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include "app/chart_pages.h"
+#include "app/table_rows.h"
 #include "loan/loan_inputs.h"
 #include "loan/schedule_target.h"
 #include "loan/settings_file.h"
@@ -32,7 +33,7 @@ class TAbout;
 class TBXListForm;
 class TStringGrid;
 
-class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
+class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget, public TableRows {
   Q_OBJECT
 
  public:
@@ -83,6 +84,8 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   void SetCell(int column, int row, const std::string& text) override;
   std::string Cell(int column, int row) const override;
   void SetRowCount(int rowCount) override;
+  // --- TableRows: the table's rows shown, for the report
+  int RowCount() const override;
   void ClearYearFigures(loan::YearFigure figure) override;
   void AddYearFigure(loan::YearFigure figure, int year, double value) override;
   void SetSummary(loan::SummaryLine line, const std::string& text) override;
@@ -115,11 +118,9 @@ class TKredit_Rechner : public QMainWindow, public loan::ScheduleTarget {
   void CreateMenu();
   void SetTabOrder();
   loan::LoanInputs Inputs() const;
-  // Where a yearly figure is shown: one series of a chart page, and for the
-  // year's principal and interest also a series of the report's chart
-  // (nullptr for the other figures).
+  // Where a yearly figure is shown: one series of a chart page (the year's
+  // principal and interest also go to the report's chart).
   chart::TLineSeries& ChartSeries(loan::YearFigure figure);
-  chart::TLineSeries* ReportSeries(loan::YearFigure figure);
 
   TBXListForm* reportForm_ = nullptr;
   TAbout* about_ = nullptr;

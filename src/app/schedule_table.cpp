@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/loan_report_form.h"
 #include "loan/loan_schedule.h"
 
 namespace app {
@@ -20,7 +21,9 @@ std::string CsvCell(const std::string& text) {
 
 }  // namespace
 
-ScheduleTable::ScheduleTable() { loan::WriteScheduleHeader(*this); }
+ScheduleTable::ScheduleTable(TBXListForm* report) : report_(report) {
+  loan::WriteScheduleHeader(*this);
+}
 
 const std::string& ScheduleTable::Summary(loan::SummaryLine line) const {
   return line == loan::SummaryLine::kTerm ? term_ : totals_;
@@ -49,6 +52,18 @@ std::string ScheduleTable::Cell(int column, int row) const {
 }
 
 void ScheduleTable::SetRowCount(int rowCount) { rowCount_ = std::max(1, rowCount); }
+
+void ScheduleTable::ClearYearFigures(loan::YearFigure figure) {
+  if (chart::TLineSeries* series = report_ ? report_->SeriesOf(figure) : nullptr) {
+    series->ClearPoints();
+  }
+}
+
+void ScheduleTable::AddYearFigure(loan::YearFigure figure, int year, double value) {
+  if (chart::TLineSeries* series = report_ ? report_->SeriesOf(figure) : nullptr) {
+    series->AddPoint(year, value);
+  }
+}
 
 void ScheduleTable::SetSummary(loan::SummaryLine line, const std::string& text) {
   (line == loan::SummaryLine::kTerm ? term_ : totals_) = text;

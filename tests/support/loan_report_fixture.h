@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/loan_report_form.h"
-#include "app/string_grid.h"
+#include "app/schedule_table.h"
 
 namespace testsupport {
 
@@ -35,7 +35,7 @@ class LoanReportFixture {
     Table.SetRowCount(static_cast<int>(Rows.size()));
     for (int row = 0; row < static_cast<int>(Rows.size()); ++row) {
       for (int column = 0; column < 4; ++column) {
-        Table.SetCells(column, row, QString::fromStdString(Rows[row][column]));
+        Table.SetCell(column, row, Rows[row][column]);
       }
     }
     Form.SetTable(&Table);
@@ -46,7 +46,7 @@ class LoanReportFixture {
     Form.BXLabel9->SetCaption("Zinsen gesamt: 67890.12 DM");
   }
 
-  app::TStringGrid Table;
+  app::ScheduleTable Table;
   app::TBXListForm Form;
   report::TBXReport& Report = Form;
   report::TBXBand* const Detail = Form.DetailBand1;
