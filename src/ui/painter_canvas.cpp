@@ -319,7 +319,6 @@ void PainterCanvas::RasterLines(RasterImage& raster, const DeviceState& state,
                            applied_->Argb(state.backgroundColor)));
 }
 
-
 // ---- Primitives ------------------------------------------------------------------
 
 // A two-pixel line along an axis with the painter's round caps covers the
