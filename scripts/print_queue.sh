@@ -38,6 +38,13 @@ print_queue_stop() {
   fi
 }
 
+# Says why there is no queue, shows the daemon's log and stops it.
+print_queue_give_up() {
+  echo "print queue: $1; the print test will skip" >&2
+  cat "$kk_queue_dir/log/error_log" >&2 2>/dev/null || true
+  print_queue_stop
+}
+
 print_queue_start() {
   if [[ ! -x /usr/sbin/cupsd || $(id -u) -ne 0 ]]; then
     echo "print queue: CUPS or root rights missing; the print test will skip" >&2
@@ -106,9 +113,7 @@ CONF
   local tries=0
   until lpstat -r > /dev/null 2>&1; do
     if ((++tries > 50)) || ! kill -0 "$kk_queue_pid" 2>/dev/null; then
-      echo "print queue: the CUPS daemon did not start; the print test will skip" >&2
-      cat "$kk_queue_dir/log/error_log" >&2 2>/dev/null || true
-      print_queue_stop
+      print_queue_give_up "the CUPS daemon did not start"
       return 0
     fi
     sleep 0.1
@@ -118,9 +123,7 @@ CONF
   tries=0
   until lpadmin -p "$kk_queue_name" -E -v "kkcopy:$kk_queue_dir/out/printed.pdf" -m raw 2> /dev/null; do
     if ((++tries > 20)); then
-      echo "print queue: the queue could not be added; the print test will skip" >&2
-      cat "$kk_queue_dir/log/error_log" >&2 2>/dev/null || true
-      print_queue_stop
+      print_queue_give_up "the queue could not be added"
       return 0
     fi
     sleep 0.25

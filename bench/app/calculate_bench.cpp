@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLineEdit>
 
 #include "app/program.h"
 #include "app/string_grid.h"
@@ -27,11 +26,7 @@ class PaintCounter : public QObject {
 void BM_CalculateAndRepaintTable(benchmark::State& state) {
   bench::TheApplication();
   app::Program program;
-  app::TKredit_Rechner& window = program.Kredit_Rechner;
-  window.show();
-  window.Edit1->setText("100000");
-  window.Edit2->setText("8");
-  window.Edit3->setText("666.90");
+  app::TKredit_Rechner& window = bench::ShowWithLongestRun(program);
   QCoreApplication::processEvents();
   PaintCounter counter;
   window.StringGrid1->viewport()->installEventFilter(&counter);

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLineEdit>
 #include <QTimer>
 #include <chrono>
 
@@ -50,11 +49,7 @@ class FirstPagePainted : public QObject {
 void BM_PrintToFirstPagePainted(benchmark::State& state) {
   bench::TheApplication();
   app::Program program;
-  app::TKredit_Rechner& window = program.Kredit_Rechner;
-  window.show();
-  window.Edit1->setText("100000");
-  window.Edit2->setText("8");
-  window.Edit3->setText("666.90");
+  app::TKredit_Rechner& window = bench::ShowWithLongestRun(program);
   window.BitBtn1Click();
   QCoreApplication::processEvents();
   for (auto _ : state) {

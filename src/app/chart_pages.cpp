@@ -1,5 +1,6 @@
 #include "app/chart_pages.h"
 
+#include "app/loan_series.h"
 #include "ui/printer.h"
 
 namespace app {
@@ -12,30 +13,6 @@ const ChartPageSetup kChart2Page{"Chart2",          "grafische Darstellung der T
                                 "Beträge im Jahr", "LineSeries1",
                                 "Tilgung",         "LineSeries2",
                                 "Zinsen"};
-
-namespace {
-
-// Both series of both pages: no marks, no point markers, years ascending.
-void SetUpSeries(chart::TLineSeries& series, const char* name, const char* title, chart::TColor color) {
-  series.SetName(name);
-  series.SetTitle(title);
-  series.SetSeriesColor(color);
-  series.Marks.SetVisible(false);
-  series.Marks.SetArrowLength(8);
-  series.Pointer.SetVisible(false);
-  series.Pointer.SetStyle(chart::TSeriesPointerStyle::psRectangle);
-  series.Pointer.SetInflateMargins(true);
-  series.XValues().SetName("X");
-  series.XValues().SetMultiplier(1.0);
-  series.XValues().SetDateTime(false);
-  series.XValues().SetOrder(chart::TChartListOrder::loAscending);
-  series.YValues().SetName("Y");
-  series.YValues().SetMultiplier(1.0);
-  series.YValues().SetDateTime(false);
-  series.YValues().SetOrder(chart::TChartListOrder::loNone);
-}
-
-}  // namespace
 
 LoanChart::LoanChart(const ChartPageSetup& setup) {
   Chart.SetName(setup.chartName);
@@ -54,10 +31,10 @@ LoanChart::LoanChart(const ChartPageSetup& setup) {
   Chart.BottomAxis.Title.SetCaption("Zeit in Jahren");
   Chart.LeftAxis.Title.SetCaption(setup.leftAxisTitle);
 
-  SetUpSeries(Series0, setup.series0Name, setup.series0Title, chart::clRed);
+  SetUpLoanSeries(Series0, setup.series0Name, setup.series0Title, chart::clRed);
   // Without visible marks the style shows nowhere; the pages keep it.
   Series0.Marks.SetStyle(chart::TSeriesMarksStyle::smsLabelPercent);
-  SetUpSeries(Series1, setup.series1Name, setup.series1Title, chart::clGreen);
+  SetUpLoanSeries(Series1, setup.series1Name, setup.series1Title, chart::clGreen);
   Series0.SetParentChart(&Chart);
   Series1.SetParentChart(&Chart);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/loan_series.h"
+
 namespace app {
 namespace {
 
@@ -16,26 +18,6 @@ TBXLabel& AddLabel(TBXBand& band, const char* name, int left, int top, const std
   label.SetBoundsPixels(left, top, 65, 17);
   label.SetCaption(caption);
   return label;
-}
-
-// Both series of the report chart: no marks, no point markers, years
-// ascending.
-void SetUpReportSeries(chart::TLineSeries& series, const char* name, const char* title,
-                       chart::TColor color) {
-  series.SetName(name);
-  series.SetTitle(title);
-  series.SetSeriesColor(color);
-  series.Marks.SetVisible(false);
-  series.Marks.SetArrowLength(8);
-  series.Pointer.SetVisible(false);
-  series.Pointer.SetStyle(chart::TSeriesPointerStyle::psRectangle);
-  series.Pointer.SetInflateMargins(true);
-  series.XValues().SetName("X");
-  series.XValues().SetMultiplier(1.0);
-  series.XValues().SetOrder(chart::TChartListOrder::loAscending);
-  series.YValues().SetName("Y");
-  series.YValues().SetMultiplier(1.0);
-  series.YValues().SetOrder(chart::TChartListOrder::loNone);
 }
 
 }  // namespace
@@ -123,8 +105,8 @@ void TBXListForm::CreateReportChart() {
   BXDBChart1->BottomAxis.Title.SetCaption("Zeit in Jahren");
   BXDBChart1->LeftAxis.Title.SetCaption("Beträge pro Jahr");
 
-  SetUpReportSeries(Series1, "Series1", "Tilgung", chart::clRed);
-  SetUpReportSeries(Series2, "Series2", "Zinsen", chart::clGreen);
+  SetUpLoanSeries(Series1, "Series1", "Tilgung", chart::clRed);
+  SetUpLoanSeries(Series2, "Series2", "Zinsen", chart::clGreen);
   Series1.SetParentChart(BXDBChart1);
   Series2.SetParentChart(BXDBChart1);
 }

@@ -10,19 +10,13 @@ class QCursor;
 
 namespace ui {
 
-inline constexpr int crDefault = 0;
-inline constexpr int crArrow = -2;
-inline constexpr int crCross = -3;
-inline constexpr int crIBeam = -4;
-inline constexpr int crSizeNESW = -6;
-inline constexpr int crSizeNS = -7;
-inline constexpr int crSizeNWSE = -8;
-inline constexpr int crSizeWE = -9;
-inline constexpr int crUpArrow = -10;
-inline constexpr int crHourGlass = -11;
-inline constexpr int crNo = -18;
-inline constexpr int crHandPoint = -21;
-inline constexpr int crSizeAll = -22;
+// The standard shapes' ids; the enumerators are plain ints to controls.
+enum StandardCursor : int {
+  crDefault = 0,    crArrow = -2,      crCross = -3, crIBeam = -4,
+  crSizeNESW = -6,  crSizeNS = -7,     crSizeNWSE = -8, crSizeWE = -9,
+  crUpArrow = -10,  crHourGlass = -11, crNo = -18,   crHandPoint = -21,
+  crSizeAll = -22,
+};
 
 // Makes `id` name the shape; registering an id again replaces it.
 void RegisterCursor(int id, Qt::CursorShape shape);

@@ -33,7 +33,11 @@ class ModalFileDialogs : public FileDialogs {
         dialog.selectNameFilter(filters[options.filterIndex - 1]);
       }
     }
-    dialog.setDefaultSuffix(ToDefaultSuffix(options.defaultExtension));
+    dialog.setDefaultSuffix(DefaultSuffixFor(options.filter, options.filterIndex, options.defaultExtension));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& entry) {
+      const int index = static_cast<int>(filters.indexOf(entry)) + 1;
+      dialog.setDefaultSuffix(DefaultSuffixFor(options.filter, index, options.defaultExtension));
+    });
     if (!options.fileName.empty()) {
       dialog.selectFile(QString::fromStdString(options.fileName));
     }
@@ -71,9 +75,29 @@ QStringList ToNameFilters(const std::string& filter) {
     for (QString& pattern : patterns) {
       pattern = pattern.trimmed();
     }
-    result << parts[i] + " (" + patterns.join(u' ') + ")";
+    const QString shown = "(" + patterns.join(u' ') + ")";
+    // A name that already ends with its patterns, "Text file (*.TXT)", is
+    // not given them a second time: the dialog shows the entry as it is.
+    const QString name = parts[i].trimmed();
+    result << (name.endsWith(shown) ? name : parts[i] + " " + shown);
   }
   return result;
+}
+
+QString DefaultSuffixFor(const std::string& filter, int filterIndex, const std::string& defaultExtension) {
+  const QStringList parts = QString::fromStdString(filter).split(u'|');
+  const qsizetype patternsAt = 2 * static_cast<qsizetype>(filterIndex) - 1;
+  // Without a default extension a typed name stays as it is.
+  if (!ToDefaultSuffix(defaultExtension).isEmpty() && filterIndex >= 1 && patternsAt < parts.size()) {
+    const QStringList patterns = parts[patternsAt].split(u';', Qt::SkipEmptyParts);
+    const QString pattern = patterns.isEmpty() ? QString() : patterns.constFirst().trimmed();
+    const QString extension = pattern.mid(2);
+    if (pattern.startsWith(QLatin1String("*.")) && !extension.isEmpty() &&
+        !extension.contains(u'*') && !extension.contains(u'?')) {
+      return extension;
+    }
+  }
+  return ToDefaultSuffix(defaultExtension);
 }
 
 QString ToDefaultSuffix(const std::string& extension) {

@@ -47,8 +47,16 @@ std::optional<FileChoice> RunOpenDialog(const FileDialogOptions& options);
 std::optional<FileChoice> RunSaveDialog(const FileDialogOptions& options);
 
 // The filter text in the toolkit's form: "Kredit|*.KRD" gives the one entry
-// "Kredit (*.KRD)". A trailing name without patterns is dropped.
+// "Kredit (*.KRD)"; a name that ends with its patterns already stays as it
+// is. A trailing name without patterns is dropped.
 QStringList ToNameFilters(const std::string& filter);
+
+// The extension added to a name typed without one while the entry
+// `filterIndex` (from 1) of `filter` is chosen: the entry's own when its
+// first pattern names one ("*.TXT"), so a text export is never named
+// ".BXP"; otherwise the default extension. Without a default extension
+// none is added.
+QString DefaultSuffixFor(const std::string& filter, int filterIndex, const std::string& defaultExtension);
 
 // The suffix the dialog appends: "*.KRD" gives "KRD".
 QString ToDefaultSuffix(const std::string& extension);

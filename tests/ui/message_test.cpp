@@ -5,10 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QObject>
@@ -246,10 +249,38 @@ TEST(FileDialogTest, TheToolkitsDialogsAndPromptsAreGerman) {
   EXPECT_TRUE(prompt.contains("&Nein")) << prompt.join(" | ").toStdString();
 }
 
+// A name typed without extension takes the chosen file type's: switching
+// the preview's save dialog to the text file gives "bericht.TXT", not a
+// text export named like a saved report.
+TEST(FileDialogTest, ATypedNameTakesTheChosenFileTypesExtension) {
+  TestApplication();
+  QTemporaryDir dir;
+  FileDialogOptions options;
+  options.title = "Speichern unter";
+  options.filter = "Bandix file(*.BXP)|*.BXP|Text file (*.TXT)|*.TXT";
+  options.defaultExtension = "BXP";
+  options.fileName = dir.filePath("bericht").toStdString();
+
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(types, &down);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+  });
+  const std::optional<FileChoice> choice = RunSaveDialog(options);
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->filterIndex, 2);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(choice->fileName)).fileName().toStdString(), "bericht.TXT");
+}
+
 TEST(FileDialogTest, FilterTextAndDefaultExtensionInTheToolkitsForm) {
   EXPECT_EQ(ToNameFilters("Kredit|*.KRD"), QStringList{"Kredit (*.KRD)"});
   EXPECT_EQ(ToNameFilters("Bandix file(*.BXP)|*.BXP|Text file (*.TXT)|*.TXT"),
-            (QStringList{"Bandix file(*.BXP) (*.BXP)", "Text file (*.TXT) (*.TXT)"}));
+            (QStringList{"Bandix file(*.BXP)", "Text file (*.TXT)"}));
+  EXPECT_EQ(ToNameFilters("Text (*.txt)|*.TXT"), QStringList{"Text (*.txt) (*.TXT)"});
   EXPECT_EQ(ToNameFilters("Bilder|*.png; *.jpg"), QStringList{"Bilder (*.png *.jpg)"});
   EXPECT_EQ(ToNameFilters("Kredit|*.KRD|Rest"), QStringList{"Kredit (*.KRD)"});
   EXPECT_TRUE(ToNameFilters("").isEmpty());
@@ -258,6 +289,15 @@ TEST(FileDialogTest, FilterTextAndDefaultExtensionInTheToolkitsForm) {
   EXPECT_EQ(ToDefaultSuffix(".pdf"), "pdf");
   EXPECT_EQ(ToDefaultSuffix("BXP"), "BXP");
   EXPECT_EQ(ToDefaultSuffix(""), "");
+
+  const std::string preview = "Bandix file(*.BXP)|*.BXP|Text file (*.TXT)|*.TXT";
+  EXPECT_EQ(DefaultSuffixFor(preview, 1, "BXP"), "BXP");
+  EXPECT_EQ(DefaultSuffixFor(preview, 2, "BXP"), "TXT");
+  EXPECT_EQ(DefaultSuffixFor(preview, 3, "BXP"), "BXP");
+  EXPECT_EQ(DefaultSuffixFor("Alle|*.*|Bilder|*.png;*.jpg", 1, "KRD"), "KRD");
+  EXPECT_EQ(DefaultSuffixFor("Alle|*.*|Bilder|*.png;*.jpg", 2, "KRD"), "png");
+  EXPECT_EQ(DefaultSuffixFor("Alle|*", 1, ".KRD"), "KRD");
+  EXPECT_EQ(DefaultSuffixFor(preview, 2, ""), "");
 }
 
 }  // namespace
