@@ -140,6 +140,21 @@ void BM_Chart2UnchangedRepaintAtPixelRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_Chart2UnchangedRepaintAtPixelRatio)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The least a full paint at these ratios moves through memory, nothing
+// drawn: the back buffer cleared once and copied to the window.
+void BM_ClearAndCopyAtPixelRatio(benchmark::State& state) {
+  EnsureApplication();
+  const auto ratio = static_cast<int>(state.range(0));
+  QImage buffer(kWidth * ratio, kHeight * ratio, QImage::Format_RGB32);
+  QImage window(kWidth * ratio, kHeight * ratio, QImage::Format_RGB32);
+  QPainter painter(&window);
+  for (auto _ : state) {
+    buffer.fill(Qt::lightGray);
+    painter.drawImage(0, 0, buffer);
+  }
+}
+BENCHMARK(BM_ClearAndCopyAtPixelRatio)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // ---- The floor: the same primitives through a bare QPainter ---------------------
 
 QColor ColorOf(const std::string& hex) {

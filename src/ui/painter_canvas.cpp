@@ -64,6 +64,18 @@ bool InRasterRange(std::span<const Point> points) {
   });
 }
 
+// The direct writer's style of a pen's lines, its colours resolved.
+RasterImage::LineStyle LineStyleOf(const Pen& pen, BackgroundMode backgroundMode, uint32_t color,
+                                   uint32_t backgroundColor) {
+  RasterImage::LineStyle style;
+  style.color = color;
+  style.op = pen.mode == PenMode::NotXor ? RasterImage::Op::NotXor : RasterImage::Op::Copy;
+  style.dashes = PenDashes(pen.style);
+  style.paintGaps = !style.dashes.empty() && backgroundMode == BackgroundMode::Opaque;
+  style.gapColor = backgroundColor;
+  return style;
+}
+
 QColor ToQColor(TColor color, bool monochrome) {
   const TColor rgb = DeviceRGB(color, monochrome);
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
@@ -302,13 +314,9 @@ void PainterCanvas::RasterLines(RasterImage& raster, const DeviceState& state,
   if (state.pen.style == PenStyle::Clear) {
     return;
   }
-  RasterImage::LineStyle style;
-  style.color = applied_->Argb(state.pen.color);
-  style.op = state.pen.mode == PenMode::NotXor ? RasterImage::Op::NotXor : RasterImage::Op::Copy;
-  style.dashes = PenDashes(state.pen.style);
-  style.paintGaps = !style.dashes.empty() && state.backgroundMode == BackgroundMode::Opaque;
-  style.gapColor = applied_->Argb(state.backgroundColor);
-  raster.Lines(points, closed, style);
+  raster.Lines(points, closed,
+               LineStyleOf(state.pen, state.backgroundMode, applied_->Argb(state.pen.color),
+                           applied_->Argb(state.backgroundColor)));
 }
 
 // ---- Primitives ------------------------------------------------------------------
@@ -330,16 +338,12 @@ std::optional<Rect> PainterCanvas::TwoPixelAxisLine(const DeviceState& state, st
   return Rect{left - 1, top - 1, right + 1, bottom + 1};
 }
 
-// Only on images: a printer or PDF gets the pen's own wide stroke.
-bool PainterCanvas::WidenedHairline(const DeviceState& state) const {
-  return raster_ != nullptr && GetPen().width <= 1 && state.pen.width > 1 && state.pen.mode == PenMode::Copy &&
-         state.pen.style != PenStyle::Clear && state.pen.style != PenStyle::InsideFrame;
-}
-
 void PainterCanvas::DrawWidenedHairline(const DeviceState& state, std::span<const Point> points, bool closed) {
   DeviceState thin = state;
   thin.pen.width = 1;
   RasterImage* raster = Raster(state);
+  const RasterImage::LineStyle thinStyle = LineStyleOf(
+      thin.pen, thin.backgroundMode, applied_->Argb(thin.pen.color), applied_->Argb(thin.backgroundColor));
   const size_t count = points.size();
   const size_t segments = closed ? count : count - 1;
   // The points' own pixels become whole blocks too (the lines side by side
@@ -361,6 +365,15 @@ void PainterCanvas::DrawWidenedHairline(const DeviceState& state, std::span<cons
     const Point from = points[i];
     const Point to = points[(i + 1) % count];
     const bool alongX = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+    const Point shift{alongX ? 0 : 1, alongX ? 1 : 0};
+    const int last = state.pen.width - 1;
+    const std::array<Point, 4> copies{
+        {from, to, {from.x + shift.x * last, from.y + shift.y * last}, {to.x + shift.x * last, to.y + shift.y * last}}};
+    if (raster != nullptr && raster->LinesFit(copies)) {
+      // Every copy lies between the first and the last, so all fit.
+      raster->LineCopies(from, to, shift, state.pen.width, thinStyle);
+      continue;
+    }
     for (int step = 0; step < state.pen.width; ++step) {
       const int dx = alongX ? 0 : step;
       const int dy = alongX ? step : 0;
@@ -408,8 +421,7 @@ void PainterCanvas::DevicePolyline(std::span<const Point> points) {
   painter_->drawPolyline(applied_->Polygon(points));
 }
 
-bool PainterCanvas::RasterPolygon(std::span<const Point> points, FillRule rule) {
-  const DeviceState& state = Device();
+bool PainterCanvas::RasterPolygon(const DeviceState& state, std::span<const Point> points, FillRule rule) {
   RasterImage* raster = Raster(state);
   // An outline must fit the image (which keeps it in range too); a fill
   // alone only needs coordinates in range.
@@ -428,15 +440,15 @@ bool PainterCanvas::RasterPolygon(std::span<const Point> points, FillRule rule) 
 }
 
 void PainterCanvas::DevicePolygon(std::span<const Point> points, FillRule rule) {
-  if (const DeviceState& state = Device(); WidenedHairline(state)) {
+  const DeviceState& state = Device();
+  if (WidenedHairline(state)) {
     FillPolygonOnly(state, points, rule);
     DrawWidenedHairline(state, points, true);
     return;
   }
-  if (RasterPolygon(points, rule)) {
+  if (RasterPolygon(state, points, rule)) {
     return;
   }
-  const DeviceState& state = Device();
   applied_->Figure(state);
   painter_->drawPolygon(applied_->Polygon(points),
                         rule == FillRule::Alternate ? Qt::OddEvenFill : Qt::WindingFill);
@@ -465,7 +477,7 @@ void PainterCanvas::DeviceRectangle(const Rect& rect) {
                            {rect.right - 1, rect.top},
                            {rect.right - 1, rect.bottom - 1},
                            {rect.left, rect.bottom - 1}};
-  if (rect.Width() >= 2 && rect.Height() >= 2 && RasterPolygon(corners, FillRule::Alternate)) {
+  if (rect.Width() >= 2 && rect.Height() >= 2 && RasterPolygon(state, corners, FillRule::Alternate)) {
     return;
   }
   applied_->Figure(state);

@@ -76,7 +76,7 @@ class PainterCanvas : public Canvas {
                    bool closed);
   // Draws the filled and outlined polygon directly; false when the painter
   // must draw it.
-  bool RasterPolygon(std::span<const Point> points, FillRule rule);
+  bool RasterPolygon(const DeviceState& state, std::span<const Point> points, FillRule rule);
   // The pixels of a two-pixel copy pen's line along an axis, which the
   // direct writer fills as a rectangle; nothing for other lines.
   static std::optional<Rect> TwoPixelAxisLine(const DeviceState& state, std::span<const Point> points);
@@ -84,7 +84,13 @@ class PainterCanvas : public Canvas {
   static bool RasterFigure(const DeviceState& state);
   // A one-pixel copy pen that the mapping widened on an image (a back
   // buffer with more pixels than the chart it shows).
-  bool WidenedHairline(const DeviceState& state) const;
+  // Only on images: a printer or PDF gets the pen's own wide stroke. The
+  // device pen's width comes first: it is one on a canvas that does not
+  // scale up, where this test runs for every line and figure.
+  bool WidenedHairline(const DeviceState& state) const {
+    return state.pen.width > 1 && raster_ != nullptr && GetPen().width <= 1 && state.pen.mode == PenMode::Copy &&
+           state.pen.style != PenStyle::Clear && state.pen.style != PenStyle::InsideFrame;
+  }
   // Draws such a pen's lines as one-pixel lines side by side, as many as
   // the pen is wide, across each segment's main direction towards the right
   // or the bottom: each pixel of the line at one pixel becomes a block of

@@ -175,6 +175,24 @@ void RasterImage::Lines(std::span<const Point> points, bool closed, const LineSt
   }
 }
 
+void RasterImage::LineCopies(Point from, Point to, Point shift, int copies, const LineStyle& style) {
+  tracer_.BeginOpen();
+  runs_.clear();
+  tracer_.Line(from, to, runs_);
+  const DashMask dashes = MaskOf(style.dashes);
+  for (int c = 0; c < copies; ++c) {
+    const Point offset{shift.x * c, shift.y * c};
+    if (style.paintGaps) {
+      for (const LineRun& run : runs_) {
+        Run(run.Moved(offset), style.gapColor, Op::Copy, DashMask{});
+      }
+    }
+    for (const LineRun& run : runs_) {
+      Run(run.Moved(offset), style.color, style.op, dashes);
+    }
+  }
+}
+
 RasterImage::DashMask RasterImage::MaskOf(std::span<const int> dashes) {
   DashMask mask;
   if (dashes.empty()) {

@@ -66,6 +66,10 @@ class RasterImage {
   // Whether Lines draws the painter's pixels for these points: the painter
   // cuts lines at a pixel beyond the image first, which moves their pixels.
   bool LinesFit(std::span<const Point> points) const;
+  // The open line from `from` to `to` drawn `copies` times, each copy moved
+  // by `shift` from the one before, with the pixels of as many calls of
+  // Lines: a wide line as one-pixel lines side by side, traced once.
+  void LineCopies(Point from, Point to, Point shift, int copies, const LineStyle& style);
 
  private:
   void Span(int y, int left, int right, uint32_t color, Op op);

@@ -84,6 +84,14 @@ struct LineRun {
     const int minor = static_cast<int>((v + k * vStep) >> 16);
     return yMajor ? Point{minor, u + k} : Point{u + k, minor};
   }
+  // The run moved by whole pixels: the tracer's pixels and dash positions
+  // move with a line's ends.
+  LineRun Moved(Point d) const {
+    LineRun moved = *this;
+    moved.u += yMajor ? d.y : d.x;
+    moved.v += static_cast<int64_t>(yMajor ? d.x : d.y) * 65536;
+    return moved;
+  }
 };
 
 // Traces connected one-pixel lines by the painter's aliased line rule, so

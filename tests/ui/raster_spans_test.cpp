@@ -213,6 +213,40 @@ TEST(RasterSpansTest, NotXorTwiceRestoresThePictureAndKeepsAlpha) {
   EXPECT_EQ(image.pixel(3, 3) >> 24, 0xFFu);  // alpha untouched
 }
 
+// A wide line as shifted copies of one traced line has the pixels of the
+// copies drawn one by one: solid and dashed, with and without opaque gaps,
+// rising and falling, under a rectangle and a polygon clip.
+TEST(RasterSpansTest, LineCopiesMatchTheLinesDrawnOneByOne) {
+  constexpr int kDash[] = {3, 2};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(-1, 33);
+  std::uniform_int_distribution<int> copies(1, 4);
+  const Point clipPolygon[] = {{2, 0}, {32, 6}, {26, 32}, {0, 24}};
+  for (int round = 0; round < 300; ++round) {
+    const Point from{coordinate(random), coordinate(random)};
+    const Point to{coordinate(random), coordinate(random)};
+    const Point shift = round % 2 == 0 ? Point{0, 1} : Point{1, 0};
+    const int count = copies(random);
+    RasterImage::LineStyle style{.color = kBlack};
+    if (round % 3 != 0) style.dashes = kDash;
+    if (round % 3 == 2) style = {.color = kBlack, .dashes = kDash, .paintGaps = true, .gapColor = 0xFFFF0000};
+    QImage byCopies = WhiteImage(34, 34);
+    QImage oneByOne = WhiteImage(34, 34);
+    RasterImage copiesWriter(byCopies);
+    RasterImage linesWriter(oneByOne);
+    for (RasterImage* writer : {&copiesWriter, &linesWriter}) {
+      if (round % 4 == 1) writer->Clip().IntersectRect({3, 4, 29, 27});
+      if (round % 4 == 3) writer->Clip().IntersectPolygon(clipPolygon);
+    }
+    copiesWriter.LineCopies(from, to, shift, count, style);
+    for (int c = 0; c < count; ++c) {
+      const Point line[] = {{from.x + shift.x * c, from.y + shift.y * c}, {to.x + shift.x * c, to.y + shift.y * c}};
+      linesWriter.Lines(line, false, style);
+    }
+    ASSERT_EQ(byCopies, oneByOne) << "round " << round << "\n" << Art(byCopies) << "\n" << Art(oneByOne);
+  }
+}
+
 // Copies of the image, made before or while the canvas paints, keep their
 // pixels: the direct writer writes only into the painter's own buffer.
 TEST(RasterSpansTest, CopiesOfThePaintedImageStayUntouched) {
