@@ -1,11 +1,13 @@
 # Helpers that keep the per-module CMake files short and alike.
 
-# kk_add_test(NAME <name> SOURCES <files...> LIBS <targets...>)
+# kk_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LOCK <resource>])
 # A GoogleTest executable whose tests are registered with CTest. Widget tests
 # run on Qt's offscreen platform; the source folder is handed in so tests can
-# find their fixtures and golden files.
+# find their fixtures and golden files. Tests that share an outside resource
+# (a print queue and its output folder) name it as LOCK, so CTest runs them
+# one at a time even with -j.
 function(kk_add_test)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;LOCK" "SOURCES;LIBS" ${ARGN})
   if(KK_FUZZ)
     return()
   endif()
@@ -13,9 +15,13 @@ function(kk_add_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${ARG_NAME} PRIVATE KK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  set(lock)
+  if(ARG_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_LOCK})
+  endif()
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    PROPERTIES ${lock} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
 
 # kk_add_benchmark(NAME <name> SOURCES <files...> LIBS <targets...>)

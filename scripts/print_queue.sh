@@ -113,11 +113,18 @@ CONF
     fi
     sleep 0.1
   done
-  if ! lpadmin -p "$kk_queue_name" -E -v "kkcopy:$kk_queue_dir/out/printed.pdf" -m raw 2> /dev/null; then
-    echo "print queue: the queue could not be added; the print test will skip" >&2
-    print_queue_stop
-    return 0
-  fi
+  # A daemon that has just started may still refuse to add a queue for a
+  # moment, so adding is tried a few times.
+  tries=0
+  until lpadmin -p "$kk_queue_name" -E -v "kkcopy:$kk_queue_dir/out/printed.pdf" -m raw 2> /dev/null; do
+    if ((++tries > 20)); then
+      echo "print queue: the queue could not be added; the print test will skip" >&2
+      cat "$kk_queue_dir/log/error_log" >&2 2>/dev/null || true
+      print_queue_stop
+      return 0
+    fi
+    sleep 0.25
+  done
   export KK_PRINT_QUEUE=$kk_queue_name
   export KK_PRINT_QUEUE_SERVER=$socket
   export KK_PRINT_QUEUE_OUTPUT=$kk_queue_dir/out
