@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -29,6 +30,10 @@ namespace {
 // enough that page coordinates stay far from integer limits.
 constexpr int kPdfPixelsPerInch = 600;
 
+// The paper source the PDF printer reports: it has none to choose, and says
+// it takes the paper automatically.
+constexpr int kAutomaticPaperSource = 7;
+
 // Our codes of the paper sources, in the order of Qt's enumeration
 // (the upper tray is Qt's only one).
 constexpr std::array<std::pair<QPrinter::PaperSource, int>, 13> kPaperSources{{
@@ -47,19 +52,27 @@ constexpr std::array<std::pair<QPrinter::PaperSource, int>, 13> kPaperSources{{
     {QPrinter::FormSource, 15},
 }};
 
-std::unique_ptr<QPrinter> MakeDevice(const PrinterEntry& entry) {
-  if (!entry.pdfFile) {
-    return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(QString::fromStdString(entry.name)),
-                                      QPrinter::HighResolution);
-  }
-  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  device->setOutputFormat(QPrinter::PdfFormat);
-  device->setResolution(kPdfPixelsPerInch);
+std::unique_ptr<QPrinter> MakeQueueDevice(const PrinterEntry& entry) {
+  return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(QString::fromStdString(entry.name)),
+                                    QPrinter::HighResolution);
+}
+
+// The PDF printer's writer with its page setup and resolution; with an
+// empty file name it only holds the setup.
+std::unique_ptr<QPdfWriter> MakePdfWriter(const QString& file, const QPageLayout& layout) {
+  auto writer = std::make_unique<QPdfWriter>(file);
+  writer->setResolution(kPdfPixelsPerInch);
+  writer->setPageLayout(layout);
+  return writer;
+}
+
+// The PDF printer's setup before any change: the paper of the user's
+// measurement system, and no unprintable border (the page canvas covers
+// the sheet).
+QPageLayout DefaultPdfLayout() {
   const bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-  device->setPageSize(QPageSize(us ? QPageSize::Letter : QPageSize::A4));
-  // A file has no unprintable border: the page canvas covers the sheet.
-  device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  return device;
+  return QPageLayout(QPageSize(us ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 // The job title as a file name in the user's documents folder, or in the
@@ -134,12 +147,18 @@ void Printer::Select(int index) {
     throw PrinterError(kPrinterIndexOutOfRange);
   }
   const int chosen = index == -1 ? list_.defaultIndex : index;
+  queue_.reset();
+  pdf_.reset();
   if (chosen >= 0 && chosen < count) {
     index_ = chosen;
-    device_ = MakeDevice(list_.printers[static_cast<size_t>(chosen)]);
+    const PrinterEntry& entry = list_.printers[static_cast<size_t>(chosen)];
+    if (entry.pdfFile) {
+      pdf_ = MakePdfWriter(QString(), DefaultPdfLayout());
+    } else {
+      queue_ = MakeQueueDevice(entry);
+    }
   } else {
     index_ = -1;
-    device_.reset();
   }
   outputFile_.clear();
 }
@@ -151,15 +170,22 @@ const PrinterEntry& Printer::Current() const {
   return list_.printers[static_cast<size_t>(index_)];
 }
 
-QPrinter& Printer::Device() const {
+QPagedPaintDevice& Printer::Device() const {
   if (index_ < 0) {
     throw PrinterError(kNoDefaultPrinter);
   }
-  if (!device_->isValid()) {
+  if (pdf_) {
+    return *pdf_;
+  }
+  return Queue();
+}
+
+QPrinter& Printer::Queue() const {
+  if (!queue_->isValid()) {
     // A queue that has gone since the list was read.
     throw PrinterError(kPrinterOperationUnavailable);
   }
-  return *device_;
+  return *queue_;
 }
 
 void Printer::RequireIdle() const {
@@ -182,7 +208,7 @@ Orientation Printer::GetOrientation() const {
 }
 
 void Printer::SetOrientation(Orientation orientation) {
-  QPrinter& device = Device();
+  QPagedPaintDevice& device = Device();
   RequireIdle();
   device.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                   : QPageLayout::Portrait);
@@ -195,7 +221,7 @@ int Printer::PaperCode() const {
 }
 
 void Printer::SetPaperCode(int code) {
-  QPrinter& device = Device();
+  QPagedPaintDevice& device = Device();
   RequireIdle();
   if (SupportsPaperCode(code)) {
     device.setPageSize(PageSizeOfPaperCode(code));
@@ -203,12 +229,12 @@ void Printer::SetPaperCode(int code) {
 }
 
 bool Printer::SupportsCustomPaper() const {
-  const QPrinter& device = Device();
-  return Current().pdfFile || QPrinterInfo(device).supportsCustomPageSizes();
+  Device();
+  return PdfFile() || QPrinterInfo(Queue()).supportsCustomPageSizes();
 }
 
 void Printer::SetCustomPaper(double widthMm, double lengthMm) {
-  QPrinter& device = Device();
+  QPagedPaintDevice& device = Device();
   RequireIdle();
   if (SupportsCustomPaper() && widthMm > 0 && lengthMm > 0) {
     device.setPageSize(QPageSize(QSizeF(widthMm, lengthMm), QPageSize::Millimeter, QString(),
@@ -217,13 +243,13 @@ void Printer::SetCustomPaper(double widthMm, double lengthMm) {
 }
 
 std::vector<int> Printer::SupportedPaperCodes() const {
-  const QPrinter& device = Device();
+  Device();
+  const bool pdf = PdfFile();
   std::vector<int> codes;
-  const QList<QPageSize> fed =
-      Current().pdfFile ? QList<QPageSize>() : QPrinterInfo(device).supportedPageSizes();
+  const QList<QPageSize> fed = pdf ? QList<QPageSize>() : QPrinterInfo(Queue()).supportedPageSizes();
   for (int code = kFirstPaperCode; code <= kLastPaperCode; ++code) {
     const QPageSize pageSize = PageSizeOfPaperCode(code);
-    if (Current().pdfFile || std::any_of(fed.begin(), fed.end(), [&](const QPageSize& size) {
+    if (pdf || std::any_of(fed.begin(), fed.end(), [&](const QPageSize& size) {
           return size.isEquivalentTo(pageSize);
         })) {
       codes.push_back(code);
@@ -237,41 +263,55 @@ bool Printer::SupportsPaperCode(int code) const {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool Printer::SupportsCopies() const { return Device().supportsMultipleCopies(); }
+// A file is written once: the PDF printer makes one copy, one-sided.
+bool Printer::SupportsCopies() const {
+  Device();
+  return !PdfFile() && Queue().supportsMultipleCopies();
+}
 
-int Printer::Copies() const { return Device().copyCount(); }
+int Printer::Copies() const {
+  Device();
+  return PdfFile() ? 1 : Queue().copyCount();
+}
 
 void Printer::SetCopies(int copies) {
-  QPrinter& device = Device();
+  Device();
   RequireIdle();
   if (copies >= 1 && SupportsCopies()) {
-    device.setCopyCount(copies);
+    Queue().setCopyCount(copies);
   }
 }
 
 bool Printer::SupportsDuplex() const {
-  const QPrinter& device = Device();
-  return !Current().pdfFile &&
-         QPrinterInfo(device).supportedDuplexModes().contains(QPrinter::DuplexShortSide);
+  Device();
+  return !PdfFile() &&
+         QPrinterInfo(Queue()).supportedDuplexModes().contains(QPrinter::DuplexShortSide);
 }
 
-bool Printer::Duplex() const { return Device().duplex() != QPrinter::DuplexNone; }
+bool Printer::Duplex() const {
+  Device();
+  return !PdfFile() && Queue().duplex() != QPrinter::DuplexNone;
+}
 
 void Printer::SetDuplex(bool on) {
-  QPrinter& device = Device();
+  Device();
   RequireIdle();
   if (SupportsDuplex()) {
-    device.setDuplex(on ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
+    Queue().setDuplex(on ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
   }
 }
 
 bool Printer::SupportsPaperSource() const {
   Device();
-  return !Current().pdfFile;
+  return !PdfFile();
 }
 
 int Printer::PaperSource() const {
-  const QPrinter::PaperSource source = Device().paperSource();
+  Device();
+  if (PdfFile()) {
+    return kAutomaticPaperSource;
+  }
+  const QPrinter::PaperSource source = Queue().paperSource();
   for (const auto& [qtSource, code] : kPaperSources) {
     if (qtSource == source) {
       return code;
@@ -281,14 +321,14 @@ int Printer::PaperSource() const {
 }
 
 void Printer::SetPaperSource(int code) {
-  QPrinter& device = Device();
+  Device();
   RequireIdle();
   if (!SupportsPaperSource()) {
     return;
   }
   for (const auto& [qtSource, sourceCode] : kPaperSources) {
     if (sourceCode == code) {
-      device.setPaperSource(qtSource);
+      Queue().setPaperSource(qtSource);
       return;
     }
   }
@@ -301,18 +341,22 @@ int Printer::PixelsPerInchX() const { return Device().logicalDpiX(); }
 int Printer::PixelsPerInchY() const { return Device().logicalDpiY(); }
 
 Size Printer::PageSize() const {
-  const QPrinter& device = Device();
+  const QPagedPaintDevice& device = Device();
   return {device.width(), device.height()};
 }
 
 Size Printer::PhysicalPageSize() const {
-  const QRectF paper = Device().paperRect(QPrinter::DevicePixel);
+  const QPagedPaintDevice& device = Device();
+  const QRectF paper = PdfFile() ? device.pageLayout().fullRectPixels(device.logicalDpiX())
+                                 : Queue().paperRect(QPrinter::DevicePixel);
   return {base::RoundHalfEven<int>(paper.width()), base::RoundHalfEven<int>(paper.height())};
 }
 
 Point Printer::PrintableOffset() const {
   // The page rectangle is given in the paper's coordinates.
-  const QRectF page = Device().pageRect(QPrinter::DevicePixel);
+  const QPagedPaintDevice& device = Device();
+  const QRectF page = PdfFile() ? device.pageLayout().paintRectPixels(device.logicalDpiX())
+                                : Queue().pageRect(QPrinter::DevicePixel);
   return {base::RoundHalfEven<int>(page.left()), base::RoundHalfEven<int>(page.top())};
 }
 
@@ -342,9 +386,9 @@ bool Printer::ChooseOutputFile() {
 }
 
 void Printer::BeginDoc() {
-  QPrinter& device = Device();
+  Device();
   RequireIdle();
-  const bool pdf = Current().pdfFile;
+  const bool pdf = PdfFile();
   if (pdf) {
     if (outputFile_.empty()) {
       outputFile_ = Current().outputFile;
@@ -356,11 +400,14 @@ void Printer::BeginDoc() {
       const std::string file = std::exchange(outputFile_, {});
       ThrowPdfFileError(file, problem);
     }
-    device.setOutputFileName(QString::fromStdString(outputFile_));
+    // A writer of its own for this file, with the setup made so far.
+    pdf_ = MakePdfWriter(QString::fromStdString(outputFile_), pdf_->pageLayout());
+    pdf_->setTitle(QString::fromStdString(title_));
+  } else {
+    Queue().setDocName(QString::fromStdString(title_));
   }
-  device.setDocName(QString::fromStdString(title_));
   errno = 0;
-  auto canvas = std::make_unique<PainterCanvas>(device);
+  auto canvas = std::make_unique<PainterCanvas>(Device());
   if (!canvas->Painter().isActive()) {
     const std::string file = std::exchange(outputFile_, {});
     if (pdf) {
@@ -373,7 +420,7 @@ void Printer::BeginDoc() {
 
 void Printer::NewPage() {
   RequirePrinting();
-  if (!device_->newPage()) {
+  if (!Device().newPage()) {
     throw PrinterError(kPrinterOperationUnavailable);
   }
 }
@@ -388,7 +435,7 @@ void Printer::EndDoc() {
   canvas_.reset();
   const std::string file = std::exchange(outputFile_, {});
   if (!ended) {
-    if (Current().pdfFile) {
+    if (PdfFile()) {
       ThrowPdfFileError(file, reason);
     }
     throw PrinterError(kPrinterOperationUnavailable);
@@ -399,9 +446,13 @@ void Printer::Abort() {
   if (!Printing()) {
     return;
   }
-  device_->abort();
+  // A file has no job to cancel: the painter's end finishes it, and it is
+  // removed below.
+  if (queue_) {
+    queue_->abort();
+  }
   canvas_.reset();
-  if (Current().pdfFile) {
+  if (PdfFile()) {
     // No half document stays behind under the name the user chose.
     QFile::remove(QString::fromStdString(outputFile_));
   }

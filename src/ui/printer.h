@@ -11,6 +11,10 @@
 // Device units are the printer's pixels. The page canvas has its origin at
 // the corner of the printable area; PrintableOffset() tells how far that
 // lies from the paper's corner.
+//
+// The PDF file printer writes through a PDF writer of its own and never
+// asks the print system anything, so printing to a file costs no print
+// system and works where none runs.
 
 #include <memory>
 #include <string>
@@ -20,6 +24,8 @@
 #include "ui/printer_list.h"
 #include "ui/printer_paper.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace ui {
@@ -128,13 +134,22 @@ class Printer {
   Canvas& PageCanvas();
 
  private:
-  QPrinter& Device() const;  // throws when there is no printer
+  // The selected printer's paint device; throws when there is none.
+  QPagedPaintDevice& Device() const;
+  // The print queue's device; only when a queue, not the PDF printer, is
+  // selected.
+  QPrinter& Queue() const;
+  bool PdfFile() const { return Current().pdfFile; }
   void RequireIdle() const;
   void RequirePrinting() const;
 
   PrinterList list_;
   int index_ = -1;
-  std::unique_ptr<QPrinter> device_;
+  // One of the two, after the selected printer: a print queue, or the PDF
+  // writer that holds the PDF printer's page setup and, while a document
+  // is open, writes its file.
+  std::unique_ptr<QPrinter> queue_;
+  std::unique_ptr<QPdfWriter> pdf_;
   std::string title_;
   std::string outputFile_;  // the PDF file of the coming or open document
   std::unique_ptr<PainterCanvas> canvas_;  // open while a document is

@@ -84,8 +84,19 @@ const ShapedText& QtFontEntry::Shape(const QString& text) const {
 }
 
 Size QtFontEntry::Extent(std::string_view utf8) const {
+  const int height = ascent + descent;
+  if (const auto found = widths_.find(utf8); found != widths_.end()) {
+    return {found->second, height};
+  }
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  return {Shape(text).width, ascent + descent};
+  // The same width a shaped text carries.
+  const auto shaped = shaped_.constFind(text);
+  const int width = shaped != shaped_.cend() ? shaped->width : metrics.horizontalAdvance(text);
+  if (widths_.size() >= static_cast<size_t>(kMaxShapedTexts)) {
+    widths_.clear();
+  }
+  widths_.emplace(std::string(utf8), width);
+  return {width, height};
 }
 
 const TextMask& QtFontEntry::Mask(std::string_view utf8) const {

@@ -39,7 +39,9 @@ class QtFontEntry {
 
   // The text shaped in this font, kept for the next call with the same text.
   const ShapedText& Shape(const QString& text) const;
-  // The width of a UTF-8 text and the font's cell height.
+  // The width of a UTF-8 text and the font's cell height. Measuring needs
+  // no glyphs: a text only measured is never laid out, and its width is
+  // kept apart from the shaped texts.
   Size Extent(std::string_view utf8) const;
   // The pixels of a UTF-8 text for the direct image writer, captured on
   // the first call and kept; looked up by the UTF-8 bytes themselves, so a
@@ -59,6 +61,7 @@ class QtFontEntry {
   // table cells fit.
   static constexpr size_t kMaxMaskSpans = 1 << 17;
   mutable QHash<QString, ShapedText> shaped_;
+  mutable std::unordered_map<std::string, int, BytesHash, std::equal_to<>> widths_;
   mutable std::unordered_map<std::string, TextMask, BytesHash, std::equal_to<>> masks_;
   mutable size_t maskSpans_ = 0;
 };

@@ -457,5 +457,27 @@ TEST_F(CanvasTest, FacesMapToInstalledFreeFaces) {
   EXPECT_NEAR(byCell.ascent + byCell.descent, 20, 1);
 }
 
+// A label is laid out by its measured width and drawn with its shaped
+// glyphs: both must agree, whichever comes first and however often.
+TEST_F(CanvasTest, MeasuredWidthIsTheDrawnWidth) {
+  QtFontCache fonts;
+  for (const int pixelsPerInch : {96, 600}) {
+    SCOPED_TRACE(pixelsPerInch);
+    const QtFontEntry& entry = fonts.Get(MakeFont("Arial", 10).AtPixelsPerInch(pixelsPerInch), pixelsPerInch);
+    for (const char* text : {"Kreditbetrag:", "Gesamtzinsen: 12.345,67 €", "Tilgungsübersicht", ""}) {
+      SCOPED_TRACE(text);
+      const int measuredFirst = entry.Extent(text).width;
+      EXPECT_EQ(measuredFirst, entry.Shape(QString::fromUtf8(text)).width);
+      EXPECT_EQ(entry.Extent(text).width, measuredFirst);
+    }
+    // Shaped before it is measured.
+    const QString drawnFirst = QStringLiteral("Zinssatz in %: 8,5");
+    const int shapedWidth = entry.Shape(drawnFirst).width;
+    EXPECT_GT(shapedWidth, 0);
+    EXPECT_EQ(entry.Extent(drawnFirst.toStdString()).width, shapedWidth);
+    EXPECT_EQ(entry.Extent("Kreditbetrag:").height, entry.ascent + entry.descent);
+  }
+}
+
 }  // namespace
 }  // namespace ui
