@@ -1,6 +1,7 @@
 #include "report/controls/chart_container.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/rounding.h"
 #include "report/bx_printer.h"
@@ -12,15 +13,24 @@ namespace {
 constexpr int kDefaultChartWidthPixels = 350;
 constexpr int kDefaultChartHeightPixels = 200;
 
+// Counts the inner charts made with their containers, so that each one's
+// name differs from every other's in whatever report they meet.
+std::string NextInnerChartName() {
+  static int made = 0;
+  return "BXDBChart" + std::to_string(++made);
+}
+
 }  // namespace
 
 TBXDBChart::TBXDBChart() {
   SetColor(ui::clWhite);
   SetBevelOuter(chart::TPanelBevel::bvNone);
+  SetBounds(-1, -1, 1, 1);
 }
 
 TBXChart::TBXChart() : chart_(std::make_unique<TBXDBChart>()) {
   SetBoundsPixels(0, 0, kDefaultChartWidthPixels, kDefaultChartHeightPixels);
+  chart_->SetName(NextInnerChartName());
   chart_->Title.SetText({"TBXChart"});
 }
 

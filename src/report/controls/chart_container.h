@@ -16,7 +16,10 @@ enum class TChartPrintMethod { cpmBitmap = 0, cpmMetafile = 1 };
 // The chart inside a report's chart container.
 class TBXDBChart : public chart::TCustomDBChart {
  public:
+  // White, without outer bevel, at (-1, -1) one pixel square and hidden.
   TBXDBChart();
+  // Never shown as a window of its own: it paints only into its container.
+  bool Visible() const { return false; }
   // Series bound to data sets read their data again (this program binds
   // none).
   void RefreshData() {}
@@ -24,7 +27,8 @@ class TBXDBChart : public chart::TCustomDBChart {
 
 class TBXChart : public TBXPrintable {
  public:
-  // With a new inner chart, titled with the container's class name.
+  // With a new inner chart, titled with the container's class name and
+  // named "BXDBChart" plus a number no other inner chart made so has had.
   TBXChart();
 
   // The inner chart, or null.
