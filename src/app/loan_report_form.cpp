@@ -14,7 +14,7 @@ using report::TBXShape;
 // A label at its design position; its width follows the caption.
 TBXLabel& AddLabel(TBXBand& band, const char* name, int left, int top, const std::string& caption) {
   auto& label = band.Add<TBXLabel>();
-  label.Name = name;
+  label.SetName(name);
   label.SetBoundsPixels(left, top, 65, 17);
   label.SetCaption(caption);
   return label;
@@ -66,7 +66,7 @@ void TBXListForm::CreateTitleBand() {
   BXLabel1->SetFont(heading);
 
   BXShape1 = &TitleBand1->Add<TBXShape>();
-  BXShape1->Name = "BXShape1";
+  BXShape1->SetName("BXShape1");
   BXShape1->Shape = TBXShapeType::bxsRectangle;
   BXShape1->SetBoundsPixels(5, 50, 261, 176);
 
@@ -80,14 +80,14 @@ void TBXListForm::CreateTitleBand() {
   CreateReportChart();
 
   BXShape2 = &TitleBand1->Add<TBXShape>();
-  BXShape2->Name = "BXShape2";
+  BXShape2->SetName("BXShape2");
   BXShape2->Shape = TBXShapeType::bxsHorLine;
   BXShape2->SetBoundsPixels(0, 240, 721, 5);
 }
 
 void TBXListForm::CreateReportChart() {
   BXChart1 = &TitleBand1->Add<report::TBXChart>();
-  BXChart1->Name = "BXChart1";
+  BXChart1->SetName("BXChart1");
   BXChart1->SetBoundsPixels(270, 40, 441, 206);
 
   BXDBChart1 = BXChart1->Chart();

@@ -328,5 +328,46 @@ TEST_F(ControlsTest, ChartContainerStretchesTheRecordedChartOverItsRectangle) {
   EXPECT_EQ(fixture.Run(), empty.Run());
 }
 
+TEST_F(ControlsTest, NewInnerChartIsHiddenOnePixelAndUniquelyNamed) {
+  OneBandReport fixture;
+  const TBXChart& first = fixture.band->Add<TBXChart>();
+  const TBXChart& second = fixture.band->Add<TBXChart>();
+  for (const TBXChart* container : {&first, &second}) {
+    const TBXDBChart& inner = *container->Chart();
+    EXPECT_FALSE(inner.Visible());
+    EXPECT_EQ(inner.ClientSize(), (ui::Size{1, 1}));
+    EXPECT_EQ(inner.Color(), ui::clWhite);
+    EXPECT_EQ(inner.BevelOuter(), chart::TPanelBevel::bvNone);
+    EXPECT_EQ(inner.Name().rfind("BXDBChart", 0), 0u) << inner.Name();
+    EXPECT_GT(inner.Name().size(), std::string("BXDBChart").size());
+  }
+  EXPECT_NE(first.Chart()->Name(), second.Chart()->Name());
+}
+
+TEST_F(ControlsTest, CaptionFollowsTheNameUntilItIsChanged) {
+  struct Case {
+    const char* caption;  // nullptr: none set
+    const char* expected;
+  };
+  const Case cases[] = {
+      {nullptr, "Betrag"},        // empty caption takes the name
+      {"Label1", "Betrag"},       // caption still reading the old name follows it
+      {"Zinsen", "Zinsen"},       // a caption of its own stays
+      {"label1", "label1"},       // names compare exactly
+  };
+  for (const Case& c : cases) {
+    OneBandReport fixture;
+    TBXLabel& label = fixture.AddLabel(0, 0, 65, 20);
+    label.SetName("Label1");
+    if (c.caption != nullptr) {
+      label.SetCaption(c.caption);
+    }
+    label.SetName("Betrag");
+    EXPECT_EQ(label.Name(), "Betrag");
+    EXPECT_EQ(label.Caption(), c.expected) << (c.caption != nullptr ? c.caption : "(none)");
+    EXPECT_EQ(label.FormattedLines(), std::vector<std::string>{c.expected});
+  }
+}
+
 }  // namespace
 }  // namespace report

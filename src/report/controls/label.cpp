@@ -37,6 +37,14 @@ ui::Canvas& MeasureCanvasOf(const TBXControlHost* host) {
 
 TBXLabel::TBXLabel() : font_(ui::MakeFont("Arial", 10, ui::clWindowText)) {}
 
+void TBXLabel::SetName(std::string name) {
+  const bool captionFollows = caption_.empty() || caption_ == Name();
+  TBXPrintable::SetName(name);
+  if (captionFollows) {
+    SetCaption(std::move(name));
+  }
+}
+
 void TBXLabel::SetCaption(std::string caption) {
   caption_ = std::move(caption);
   RebuildLines();

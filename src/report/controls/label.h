@@ -21,6 +21,8 @@ class TBXLabel : public TBXPrintable {
 
   // ---- Properties --------------------------------------------------------------
 
+  // A caption that is empty or still reads the old name takes the new name.
+  void SetName(std::string name) override;
   const std::string& Caption() const { return caption_; }
   // Rebuilds the lines at once.
   void SetCaption(std::string caption);

@@ -7,6 +7,7 @@
 // turning native units into device pixels with the store's mapping.
 
 #include <string>
+#include <utility>
 
 #include "report/controls/control_host.h"
 #include "report/controls/frame.h"
@@ -29,7 +30,8 @@ class TBXPrintable {
 
   // ---- Properties ------------------------------------------------------------
 
-  std::string Name;
+  const std::string& Name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
   TBXPrintableSize Size;
   TBXFrame Frame;
   // A disabled control prints nothing.
@@ -91,6 +93,7 @@ class TBXPrintable {
   virtual void BoundsChanged();
 
  private:
+  std::string name_;
   TBXControlParent* parent_ = nullptr;
   TBXPrinter* store_ = nullptr;
   TAlignment alignment_ = TAlignment::taLeftJustify;
