@@ -207,5 +207,23 @@ TEST_F(EntryPointsTest, NewReportTakesTheDefaultPrintersPaper) {
   }
 }
 
+TEST_F(EntryPointsTest, NewPreviewStoreKeepsTheEarlierStoresProgressWindow) {
+  TBXReport report;
+  TBXProgressForm progress;
+  std::vector<TBXProgressReceiver*> seen;
+  report.OnPreview = [&](TBXReport& sender) {
+    seen.push_back(sender.PageStore()->Receiver());
+    if (seen.size() == 1) {
+      sender.PageStore()->SetReceiver(&progress);
+      sender.StartPreview();
+    }
+  };
+  report.StartPreview();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], nullptr);
+  EXPECT_EQ(seen[1], &progress);
+  EXPECT_TRUE(report.Idle());
+}
+
 }  // namespace
 }  // namespace report

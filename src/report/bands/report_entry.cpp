@@ -53,6 +53,11 @@ void TBXReport::StartPreview() {
     return;
   }
   const std::shared_ptr<TBXPrinter> store = MakeStore(TBXDestination::Screen);
+  // A progress window that heard from the earlier store goes on hearing
+  // from this one (a standard preview then takes the messages itself).
+  if (store_ != nullptr) {
+    store->SetReceiver(store_->Receiver());
+  }
   AttachActions(*store);
   store_ = store;
   if (!store->ShowPreview()) {
