@@ -94,7 +94,6 @@ class TBXPrinter {
   bool PrinterPresent() const { return printer_.HasPrinter(); }
   ui::Printer& Printer() { return printer_; }
   TPrinterSettings& Settings() { return settings_; }
-  const TPrinterSettings& Settings() const { return settings_; }
   // Selects printer `index` (-1: the default) with its driver's defaults and
   // reads the settings again.
   void SelectPrinter(int index);

@@ -175,38 +175,6 @@ TEST_F(EntryPointsTest, ProgressWindowShowsEveryFifthPercentAndCancels) {
   EXPECT_TRUE(store.Cancelled());
 }
 
-TEST_F(EntryPointsTest, NewReportTakesTheDefaultPrintersPaper) {
-  const auto widthLength = [](const TBXReport& report) {
-    return std::pair{report.Page.NativeValue(TBXPage::kWidth), report.Page.NativeValue(TBXPage::kLength)};
-  };
-  ui::SetPrinterList(ui::PrinterList::PdfOnly("/dev/null"));
-  const TBXReport fresh;
-  EXPECT_EQ(fresh.Page.PaperSize(), TBXPrinter(TBXDestination::Screen).Settings().PaperSize());
-
-  struct Case {
-    const char* what;
-    ui::PrinterList printers;
-    TBXPaperSize printerPaper;
-    TBXPaperSize expected;
-    std::pair<long double, long double> expectedSize;
-  };
-  const Case cases[] = {
-      {"letter printer", ui::PrinterList::PdfOnly("/dev/null"), TBXPaperSize::Letter, TBXPaperSize::Letter,
-       {2159, 2794}},
-      {"unknown paper", ui::PrinterList::PdfOnly("/dev/null"), TBXPaperSize::Default, TBXPaperSize::A5, {1480, 2100}},
-      {"no printer", ui::PrinterList{}, TBXPaperSize::Letter, TBXPaperSize::A5, {1480, 2100}},
-  };
-  for (const Case& c : cases) {
-    TBXReport report;
-    report.Page.SetPaperSize(TBXPaperSize::A5);
-    TBXPrinter store(TBXDestination::Screen, c.printers);
-    store.SetPaperSize(c.printerPaper);
-    report.TakePrinterPaper(store);
-    EXPECT_EQ(report.Page.PaperSize(), c.expected) << c.what;
-    EXPECT_EQ(widthLength(report), c.expectedSize) << c.what;
-  }
-}
-
 TEST_F(EntryPointsTest, NewPreviewStoreKeepsTheEarlierStoresProgressWindow) {
   TBXReport report;
   TBXProgressForm progress;

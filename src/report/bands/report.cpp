@@ -12,7 +12,6 @@ namespace report {
 TBXReport::TBXReport() : font_(ui::MakeFont("Arial", 10, ui::clWindowText)), units_(DefaultUnits()) {
   Page.SetParentReport(this);
   Page.SetOwnerUpdate([this] { LayoutBands(); });
-  TakePrinterPaper(TBXPrinter(TBXDestination::Screen));
 }
 
 TBXReport::~TBXReport() = default;
@@ -109,14 +108,6 @@ void TBXReport::LayoutBands() {
       rule = rule->ParentBand;
     }
     band->SetNativeWidth(SpansFullWidth(rule->BandType) ? fullWidth : columnWidth);
-  }
-}
-
-void TBXReport::TakePrinterPaper(const TBXPrinter& store) {
-  // An unknown paper would leave the page without dimensions to lay out by.
-  const TBXPaperSize paper = store.Settings().PaperSize();
-  if (store.PrinterPresent() && paper != TBXPaperSize::Default) {
-    Page.SetPaperSize(paper);
   }
 }
 

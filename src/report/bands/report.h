@@ -126,10 +126,6 @@ class TBXReport : public TBXControlHost, public TBXControlParent {
   TBXBand* ChildOf(const TBXBand& band) const;
   // Sets every band's width: the width between the margins, or one column.
   void LayoutBands();
-  // The paper of the store's printer becomes the page's paper, as a new
-  // report takes the default printer's. Without a printer, or when the
-  // printer's paper is none of the known sizes, the page keeps its own.
-  void TakePrinterPaper(const TBXPrinter& store);
 
   // Controls placed on the report itself print on every page, last.
   template <typename Control>
