@@ -53,6 +53,21 @@ inline ProbeRun RunProbe(const std::vector<std::string>& command) {
   return {elapsed.count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
+// One run of the program and one of the bare probe it is measured against,
+// the bare one first on every other call, so neither gains from always
+// running second (warm caches) or loses from always running first.
+struct PairedRun {
+  ProbeRun program;
+  ProbeRun bare;
+};
+
+inline PairedRun RunPaired(const std::vector<std::string>& program, const std::vector<std::string>& bare,
+                           bool bareFirst) {
+  const ProbeRun first = RunProbe(bareFirst ? bare : program);
+  const ProbeRun second = RunProbe(bareFirst ? program : bare);
+  return bareFirst ? PairedRun{second, first} : PairedRun{first, second};
+}
+
 inline double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];

@@ -26,11 +26,7 @@ void BM_CommandLineVsBareQt(benchmark::State& state, const char* option, const c
                                             settings};
   std::vector<double> programTimes, bareTimes, programCpu, bareCpu;
   for (auto _ : state) {
-    const bool bareFirst = programTimes.size() % 2 == 0;
-    const ProbeRun first = RunProbe(bareFirst ? std::vector<std::string>{KK_START_PROBE_EXIT} : program);
-    const ProbeRun second = RunProbe(bareFirst ? program : std::vector<std::string>{KK_START_PROBE_EXIT});
-    const ProbeRun& programRun = bareFirst ? second : first;
-    const ProbeRun& bareRun = bareFirst ? first : second;
+    const auto [programRun, bareRun] = RunPaired(program, {KK_START_PROBE_EXIT}, programTimes.size() % 2 == 0);
     programTimes.push_back(programRun.seconds);
     bareTimes.push_back(bareRun.seconds);
     programCpu.push_back(programRun.cpuSeconds);

@@ -24,11 +24,7 @@ void BM_StartToFirstPaint_ProgramVsBareQt(benchmark::State& state) {
   long programPeak = 0;
   long barePeak = 0;
   for (auto _ : state) {
-    const bool bareFirst = program.size() % 2 == 0;
-    const ProbeRun first = RunProbe({bareFirst ? KK_START_PROBE_BARE : KK_START_PROBE_APP});
-    const ProbeRun second = RunProbe({bareFirst ? KK_START_PROBE_APP : KK_START_PROBE_BARE});
-    const ProbeRun& programRun = bareFirst ? second : first;
-    const ProbeRun& bareRun = bareFirst ? first : second;
+    const auto [programRun, bareRun] = RunPaired({KK_START_PROBE_APP}, {KK_START_PROBE_BARE}, program.size() % 2 == 0);
     program.push_back(programRun.seconds);
     bare.push_back(bareRun.seconds);
     programCpu.push_back(programRun.cpuSeconds);
