@@ -35,10 +35,6 @@ class HandCursorRegistration {
 };
 const HandCursorRegistration kHandCursor;
 
-bool Inside(const ui::Rect& rect, int x, int y) {
-  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-}
-
 }  // namespace
 
 std::array<TChartAxis*, 4> TCustomChart::ZoomAxes() { return {&LeftAxis, &RightAxis, &TopAxis, &BottomAxis}; }
@@ -49,14 +45,14 @@ bool TCustomChart::InChartArea(int x, int y) const {
     area.left += Depth3DX;
     area.top -= Depth3DY;
   }
-  return Inside(area, x, y);
+  return area.Contains(ui::Point{x, y});
 }
 
 // ---- Hit test ------------------------------------------------------------------
 
 TChartClickedPart TCustomChart::CalcClickedPart(int x, int y) {
   using enum TChartClickedPartStyle;
-  if (Legend.Visible() && Inside(Legend.RectLegend, x, y)) return {.part = cpLegend};
+  if (Legend.Visible() && Legend.RectLegend.Contains(ui::Point{x, y})) return {.part = cpLegend};
   const auto& series = SeriesList();
   for (auto it = series.rbegin(); it != series.rend(); ++it) {
     if (!(*it)->Active()) continue;
@@ -70,8 +66,8 @@ TChartClickedPart TCustomChart::CalcClickedPart(int x, int y) {
                          : y >= PlotRect.top && y <= PlotRect.bottom && std::abs(x - axis->AxisPos3D) < kAxisClickTolerance;
     if (hit) return {.part = cpAxis, .axis = axis};
   }
-  if (Title.Visible() && Inside(Title.TitleRect, x, y)) return {.part = cpTitle};
-  if (Foot.Visible() && Inside(Foot.TitleRect, x, y)) return {.part = cpFoot};
+  if (Title.Visible() && Title.TitleRect.Contains(ui::Point{x, y})) return {.part = cpTitle};
+  if (Foot.Visible() && Foot.TitleRect.Contains(ui::Point{x, y})) return {.part = cpFoot};
   if (ActiveSeriesCount() > 0 && InChartArea(x, y)) return {.part = cpChartRect};
   return {};
 }
