@@ -146,6 +146,20 @@ std::string FileErrorReason(int error) {
   }
 }
 
+std::string OverwriteRefusal(mode_t mode) {
+  if (S_ISDIR(mode)) {
+    return FileErrorReason(EISDIR);
+  }
+  if (!S_ISREG(mode)) {
+    return kNotAPlainFileReason;
+  }
+  // A file nobody may write is read-only also for the administrator.
+  if ((mode & 0222) == 0) {
+    return kReadOnlyFileReason;
+  }
+  return {};
+}
+
 std::string SaveFailureMessage(const std::string& fileName, const std::string& reason) {
   return "Die Datei " + fileName + " konnte nicht gespeichert werden: " + reason;
 }
@@ -157,15 +171,8 @@ SafeFileWriter::SafeFileWriter(std::string fileName) : fileName_(std::move(fileN
   struct stat old {};
   if (::stat(targetPath_.c_str(), &old) == 0) {
     targetExists_ = true;
-    if (S_ISDIR(old.st_mode)) {
-      FailWithError(EISDIR);
-    }
-    if (!S_ISREG(old.st_mode)) {
-      Fail(kNotAPlainFileReason);
-    }
-    // A file nobody may write is read-only also for the administrator.
-    if ((old.st_mode & 0222) == 0) {
-      Fail(kReadOnlyFileReason);
+    if (const std::string refusal = OverwriteRefusal(old.st_mode); !refusal.empty()) {
+      Fail(refusal);
     }
     if (::access(targetPath_.c_str(), W_OK) != 0) {
       FailWithError(errno);

@@ -24,6 +24,8 @@
 //
 // Plain C++ and POSIX, no Qt: the loan module writes through it too.
 
+#include <sys/types.h>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +38,11 @@ inline constexpr const char* kNotAPlainFileReason = "Unter diesem Namen steht ke
 
 // The German reason for a system error code (errno) in a file operation.
 std::string FileErrorReason(int error);
+
+// Why an existing file of this mode (st_mode) may not be written over, or
+// empty when its mode allows it: a folder, anything but a plain file, and a
+// file nobody may write are refused.
+std::string OverwriteRefusal(mode_t mode);
 
 // "Die Datei <name> konnte nicht gespeichert werden: <reason>".
 std::string SaveFailureMessage(const std::string& fileName, const std::string& reason);

@@ -106,14 +106,8 @@ std::string LastFileErrorReason() {
 std::string PdfFileProblem(const std::string& file) {
   struct stat info {};
   if (::stat(file.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) {
-      return base::FileErrorReason(EISDIR);
-    }
-    if (!S_ISREG(info.st_mode)) {
-      return base::kNotAPlainFileReason;
-    }
-    if ((info.st_mode & 0222) == 0) {
-      return base::kReadOnlyFileReason;
+    if (std::string refusal = base::OverwriteRefusal(info.st_mode); !refusal.empty()) {
+      return refusal;
     }
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {

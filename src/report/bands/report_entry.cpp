@@ -9,6 +9,7 @@
 #include "report/bx_printer.h"
 #include "report/export_filter.h"
 #include "report/preview_window_factory.h"
+#include "ui/printer.h"
 #include "ui/printer_dialog.h"
 #include "ui/printer_list.h"
 
@@ -108,9 +109,10 @@ void TBXReport::ShowPrinterSetup() {
   if (!idle_) {
     return;
   }
+  // The list is read once: the dialog shows it, and a printer object on it
+  // tells whether there is a printer at all, without a report store.
   const ui::PrinterList printers = ui::AvailablePrinters();
-  const std::shared_ptr<TBXPrinter> probe = MakeStore(TBXDestination::Screen);
-  if (!probe->PrinterPresent()) {
+  if (!ui::Printer(printers).HasPrinter()) {
     return;
   }
   ui::PrintSetup setup;
