@@ -15,8 +15,9 @@
 
 namespace {
 
-// `option` writes `output`: the table (--csv) or the whole report printed
-// to PDF (--pdf, every page of the 98 years).
+// `option` writes `output`: the table (--csv), or the whole report (every
+// page of the 98 years) printed to PDF (--pdf), exported as text (--txt) or
+// saved as a report file (--bxp).
 void BM_CommandLineVsBareQt(benchmark::State& state, const char* option, const char* output) {
   QTemporaryDir folder;
   const std::string settings = folder.filePath("lang.KRD").toStdString();
@@ -41,6 +42,14 @@ void BM_CommandLineVsBareQt(benchmark::State& state, const char* option, const c
 }
 
 BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Csv, "--csv", "plan.csv")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Txt, "--txt", "bericht.txt")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Bxp, "--bxp", "bericht.BXP")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);

@@ -120,6 +120,9 @@ es ohne Fenster mit den Werten aus DATEI.KRD und schreibt die Dateien:
   -h, --help        diese Hilfe zeigen und beenden
   --version         die Version zeigen und beenden
 
+Die Berichte haben die Seite des Druckers "PDF-Datei"; kalvo-kredit fragt
+dafür keinen Drucker und keinen Druckdienst.
+
 Beispiel:
   kalvo-kredit --csv tilgung.csv --pdf bericht.pdf hauskauf.KRD
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -83,7 +84,7 @@ void PrintPdf(TBXListForm& form, const std::string& fileName) {
     }
     const base::ScopedChange pdfPrinter(
         [&printed] { ui::SetPrinterList(ui::PrinterList::PdfOnly(printed)); },
-        [] { ui::SetPrinterList(std::nullopt); });
+        [] { ui::SetPrinterList(ui::PrinterList::PdfOnly()); });
     form.StartPrint();
   } catch (const ui::PrinterError& error) {
     target.Fail(error.Message());
@@ -97,25 +98,31 @@ void PrintPdf(TBXListForm& form, const std::string& fileName) {
   target.Commit();
 }
 
-// One output of the filled report form, or of the table.
-void WriteOutput(const OutputRequest& output, const ScheduleTable& table, TBXListForm& form) {
+bool NeedsReport(const CommandLine& line) {
+  return std::any_of(line.outputs.begin(), line.outputs.end(),
+                     [](const OutputRequest& output) { return output.kind != OutputKind::kCsv; });
+}
+
+// One output of the table, or of the filled report form (`form` is there
+// whenever NeedsReport).
+void WriteOutput(const OutputRequest& output, const ScheduleTable& table, TBXListForm* form) {
   switch (output.kind) {
     case OutputKind::kCsv:
       base::WriteFileSafely(output.fileName, table.CsvText());
       return;
     case OutputKind::kTxt: {
       report::TBXAsciiExportFilter filter(output.fileName);
-      form.ExportRun(filter);
+      form->ExportRun(filter);
       return;
     }
     case OutputKind::kBxp: {
       const auto store = std::make_shared<report::TBXPrinter>(report::TBXDestination::Screen);
-      form.Run(store);
+      form->Run(store);
       store->SaveToFile(output.fileName);
       return;
     }
     case OutputKind::kPdf:
-      PrintPdf(form, output.fileName);
+      PrintPdf(*form, output.fileName);
       return;
   }
 }
@@ -127,23 +134,34 @@ int RunWithoutWindow(const CommandLine& line, std::ostream& errors) {
     errors << "kalvo-kredit: " << message << '\n';
     return exitCode;
   };
+  // Every report is laid out on the PDF printer's page, so the outputs of
+  // one call agree with each other and a run never waits for the print
+  // system, which may be slow or on another machine.
+  const base::ScopedChange pdfPage([] { ui::SetPrinterList(ui::PrinterList::PdfOnly()); },
+                                   [] { ui::SetPrinterList(std::nullopt); });
   // The form prints what "&Drucken" prints after the same calculation: the
-  // table's rows, the chart's figures, the inputs and the summary lines.
-  TBXListForm form;
-  form.ShowProgress = false;
-  ScheduleTable table(&form);
-  form.SetTable(&table);
+  // table's rows, the chart's figures, the inputs and the summary lines. A
+  // table alone needs no form, nor the fonts it measures with.
+  std::unique_ptr<TBXListForm> form;
+  if (NeedsReport(line)) {
+    form = std::make_unique<TBXListForm>();
+    form->ShowProgress = false;
+  }
+  ScheduleTable table(form.get());
+  if (form) form->SetTable(&table);
   try {
     const loan::LoanInputs inputs = LoadInputs(line.settingsFile);
     Compute(line.settingsFile, inputs, table);
-    form.FillLabels(inputs, table.Summary(loan::SummaryLine::kTerm),
-                    table.Summary(loan::SummaryLine::kTotals));
+    if (form) {
+      form->FillLabels(inputs, table.Summary(loan::SummaryLine::kTerm),
+                       table.Summary(loan::SummaryLine::kTotals));
+    }
   } catch (const InputError& error) {
     return fail(error.Message(), kExitBadInput);
   }
   for (const OutputRequest& output : line.outputs) {
     try {
-      WriteOutput(output, table, form);
+      WriteOutput(output, table, form.get());
     } catch (const base::Error& error) {
       // A file error, or the printer or the report run failing: either way
       // this output could not be made.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -113,8 +114,11 @@ TEST_F(FileOutputTest, OutputsHoldWhatTheWindowsProduce) {
   EXPECT_TRUE(written.starts_with("Jahre;Kredit;Tilgung;Zinsen\n1;100000.00;4149.98;7850.02\n"));
   EXPECT_TRUE(written.ends_with("\n14;9026.54;9026.54;299.27\n"));
 
-  // "&Drucken" with a preview that keeps its store; its print and save
-  // buttons then call the store's actions.
+  // "&Drucken" with the PDF printer chosen, whose page the command line
+  // lays its reports out on, and a preview that keeps its store; its print
+  // and save buttons then call the store's actions.
+  const std::string previewPdf = Path("vorschau.pdf");
+  ui::SetPrinterList(ui::PrinterList::PdfOnly(previewPdf));
   std::shared_ptr<report::TBXPrinter> preview;
   report::SetPreviewWindowFactory([&preview](std::shared_ptr<report::TBXPrinter> shown) { preview = shown; });
   window.BitBtn3Click();
@@ -154,8 +158,6 @@ TEST_F(FileOutputTest, OutputsHoldWhatTheWindowsProduce) {
     EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << text;
   }
 
-  const std::string previewPdf = Path("vorschau.pdf");
-  ui::SetPrinterList(ui::PrinterList::PdfOnly(previewPdf));
   preview->Actions().print();
   ui::SetPrinterList(std::nullopt);
   const QString printed = testsupport::PdfText(QString::fromStdString(previewPdf));
@@ -209,24 +211,30 @@ TEST_F(FileOutputTest, ImpossibleLoanSaysSo) {
   EXPECT_NE(errors.str().find("Kredit nicht möglich!"), std::string::npos) << errors.str();
 }
 
-// The program itself, started as a script would: no display at all.
-TEST_F(FileOutputTest, ProgramWritesWithoutDisplay) {
+// The program itself, started as a script would: no display at all, and a
+// print server (here one that only listens) that it has no reason to ask.
+TEST_F(FileOutputTest, ProgramWritesWithoutDisplayNorPrintServer) {
   const std::string settings = SettingsFile("haus.KRD", "100000", "8", "1000");
   const std::string csv = Path("plan.csv");
   const std::string pdf = Path("bericht.pdf");
+  QTcpServer printServer;
+  ASSERT_TRUE(printServer.listen(QHostAddress::LocalHost));
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   environment.remove("QT_QPA_PLATFORM");
+  environment.insert("CUPS_SERVER", QString("127.0.0.1:%1").arg(printServer.serverPort()));
   program.setProcessEnvironment(environment);
   program.start(KK_PROGRAM, {"--csv", QString::fromStdString(csv), "--pdf", QString::fromStdString(pdf),
-                             QString::fromStdString(settings)});
+                             "--txt", QString::fromStdString(Path("bericht.txt")), "--bxp",
+                             QString::fromStdString(Path("bericht.BXP")), QString::fromStdString(settings)});
   ASSERT_TRUE(program.waitForFinished(30000));
   EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
   EXPECT_EQ(program.readAllStandardError(), "");
   EXPECT_EQ(ReadFile(csv).substr(0, 28), "Jahre;Kredit;Tilgung;Zinsen\n");
   EXPECT_EQ(testsupport::PdfPageCount(QString::fromStdString(pdf)), 1);
+  EXPECT_FALSE(printServer.waitForNewConnection(0)) << "the run asked the print server";
 
   program.start(KK_PROGRAM, {"--csv"});
   ASSERT_TRUE(program.waitForFinished(30000));
