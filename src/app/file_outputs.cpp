@@ -84,6 +84,7 @@ void PrintPdf(TBXListForm& form, const std::string& fileName) {
     }
     const base::ScopedChange pdfPrinter(
         [&printed] { ui::SetPrinterList(ui::PrinterList::PdfOnly(printed)); },
+        // Back to the PDF printer without a file that the run lays out on.
         [] { ui::SetPrinterList(ui::PrinterList::PdfOnly()); });
     form.StartPrint();
   } catch (const ui::PrinterError& error) {
