@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -283,6 +284,8 @@ void TKredit_Rechner::SetTabOrder() {
 void TKredit_Rechner::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous()) {
+    // Its frame is known once shown.
+    move(KeptOnScreen(pos(), frameGeometry().size(), screen()->availableGeometry()));
     FormShow();
   }
 }

@@ -51,4 +51,10 @@ void SetAutoSizeCaption(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
+QPoint KeptOnScreen(QPoint designed, QSize size, const QRect& available) {
+  const int x = std::min(designed.x(), available.x() + available.width() - size.width());
+  const int y = std::min(designed.y(), available.y() + available.height() - size.height());
+  return {std::max(x, available.x()), std::max(y, available.y())};
+}
+
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QFileInfo>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include "app/chart_view.h"
 #include "app/program.h"
 #include "app/string_grid.h"
+#include "app/window_parts.h"
 #include "ui/printer.h"
 #include "ui/printer_list.h"
 #include "app_test_support.h"
@@ -121,6 +123,34 @@ TEST_F(MainWindowTest, LaysOutPanelsAndControlsAsDesigned) {
   EXPECT_EQ(window.SpeedButton1->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(window.Edit2->toolTip(), "Kreditzins in Prozent");
   EXPECT_EQ(window.Label5->toolTip(), "Oh je, das dauert aber lange ...");
+}
+
+// The designed place (436, 120) when the window fits there; on a smaller
+// free area it moves in just far enough, and on an area smaller than the
+// window its top-left corner shows.
+TEST(WindowPlace, DesignedPlaceUnlessTheWindowWouldLeaveTheScreen) {
+  const QSize window(600, 438);
+  struct Case {
+    QRect available;
+    QPoint place;
+  } cases[] = {
+      {{0, 0, 1920, 1080}, {436, 120}},
+      {{0, 0, 1036, 558}, {436, 120}},   // fits exactly
+      {{0, 0, 1035, 1080}, {435, 120}},  // one pixel too narrow
+      {{0, 0, 800, 500}, {200, 62}},
+      {{0, 30, 700, 500}, {100, 92}},    // a panel above the free area
+      {{0, 0, 500, 400}, {0, 0}},        // smaller than the window
+      {{1920, 0, 1280, 1024}, {1920, 120}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeptOnScreen({436, 120}, window, c.available), c.place) << c.available.width();
+  }
+}
+
+TEST_F(MainWindowTest, StartsWholeOnTheScreen) {
+  const QRect available = window.screen()->availableGeometry();
+  const QRect placed = window.frameGeometry();
+  EXPECT_TRUE(available.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
 }
 
 TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
