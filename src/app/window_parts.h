@@ -1,9 +1,9 @@
 #pragma once
 // Parts the program's windows share: their fonts, their labels and their
-// place on the screen. Every
-// window is designed with the dialog font "MS Sans Serif" at a character
-// height of 11 pixels (8 points) in the window text colour; single labels
-// take their own font and size themselves to their text.
+// place on the screen. Every window is designed with the dialog font
+// "MS Sans Serif" at a character height of 11 pixels (8 points) in the
+// window text colour; single labels take their own font and size
+// themselves to their text.
 
 #include <QPoint>
 #include <QRect>

@@ -150,7 +150,8 @@ TEST(WindowPlace, DesignedPlaceUnlessTheWindowWouldLeaveTheScreen) {
 TEST_F(MainWindowTest, StartsWholeOnTheScreen) {
   const QRect available = window.screen()->availableGeometry();
   const QRect placed = window.frameGeometry();
-  EXPECT_TRUE(available.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+  EXPECT_TRUE(available.contains(placed))
+      << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
 }
 
 TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
