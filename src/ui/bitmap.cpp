@@ -12,8 +12,7 @@ namespace {
 
 QImage NewImage(int width, int height, TColor fill, bool monochrome) {
   QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-  const TColor rgb = DeviceRGB(fill, monochrome);
-  image.fill(QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
+  image.fill(ToQColor(fill, monochrome));
   return image;
 }
 

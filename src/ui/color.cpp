@@ -45,8 +45,6 @@ const std::array<SystemColor, 25> kSystemColors = {{
     {0xE1FFFF, QPalette::ToolTipBase},  // 24 info background
 }};
 
-QColor QColorOf(TColor rgb) { return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)); }
-
 }  // namespace
 
 TColor ColorToRGB(TColor color) {
@@ -73,16 +71,21 @@ QPalette ClassicPalette() {
       continue;
     }
     if (system.group == QPalette::Active) {
-      palette.setColor(system.role, QColorOf(system.classic));  // every group
+      palette.setColor(system.role, ToQColor(system.classic));  // every group
     }
   }
   // Groups other than the active one are set after it, which set them all.
   for (const SystemColor& system : kSystemColors) {
     if (system.role != QPalette::NoRole && system.group != QPalette::Active) {
-      palette.setColor(system.group, system.role, QColorOf(system.classic));
+      palette.setColor(system.group, system.role, ToQColor(system.classic));
     }
   }
   return palette;
+}
+
+QColor ToQColor(TColor color, bool monochrome) {
+  const TColor rgb = DeviceRGB(color, monochrome);
+  return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 
 TColor MonochromeOf(TColor color) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class QColor;
 class QPalette;
 
 namespace ui {
@@ -98,5 +99,9 @@ TColor MonochromeOf(TColor color);
 inline TColor DeviceRGB(TColor color, bool monochrome) {
   return monochrome ? MonochromeOf(color) : ColorToRGB(color);
 }
+
+// The toolkit's colour for what a device shows (DeviceRGB), for the calls
+// that take one.
+QColor ToQColor(TColor color, bool monochrome = false);
 
 }  // namespace ui

@@ -76,11 +76,6 @@ RasterImage::LineStyle LineStyleOf(const Pen& pen, BackgroundMode backgroundMode
   return style;
 }
 
-QColor ToQColor(TColor color, bool monochrome) {
-  const TColor rgb = DeviceRGB(color, monochrome);
-  return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
-}
-
 }  // namespace
 
 // Hands the canvas state to the painter, remembering what it was last given
