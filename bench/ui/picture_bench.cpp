@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <string>
 #include <vector>
 
+#include "bench_application.h"
 #include "ui/bitmap.h"
 #include "ui/canvas.h"
 #include "ui/picture.h"
@@ -15,19 +15,10 @@
 
 namespace {
 
-// An A4 page at 96 pixels per inch.
-constexpr int kPageWidth = 794;
-constexpr int kPageHeight = 1123;
+using bench::kPageHeight;
+using bench::kPageWidth;
 constexpr ui::Rect kChartSource{0, 0, 441, 206};
 constexpr ui::Rect kChartOnPage{60, 200, 501, 406};
-
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "ui_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  return *app;
-}
 
 // A chart as the chart engine draws it: walls, axes, labels and two series
 // of 100 ribbon segments each (200 polygons).
@@ -109,7 +100,7 @@ ui::Picture RecordPage() {
 }
 
 void BM_DrawPageDirectly(benchmark::State& state) {
-  App();
+  bench::TheApplication();
   ui::Bitmap bitmap({.width = kPageWidth, .height = kPageHeight});
   for (auto _ : state) {
     DrawPage(bitmap.GetCanvas(), nullptr);
@@ -118,7 +109,7 @@ void BM_DrawPageDirectly(benchmark::State& state) {
 BENCHMARK(BM_DrawPageDirectly)->Unit(benchmark::kMicrosecond);
 
 void BM_ReplayRecordedPage(benchmark::State& state) {
-  App();
+  bench::TheApplication();
   const ui::Picture page = RecordPage();
   ui::Bitmap bitmap({.width = kPageWidth, .height = kPageHeight});
   for (auto _ : state) {
@@ -129,7 +120,7 @@ void BM_ReplayRecordedPage(benchmark::State& state) {
 BENCHMARK(BM_ReplayRecordedPage)->Unit(benchmark::kMicrosecond);
 
 void BM_SerializePage(benchmark::State& state) {
-  App();
+  bench::TheApplication();
   const ui::Picture page = RecordPage();
   size_t bytes = 0;
   for (auto _ : state) {
@@ -142,7 +133,7 @@ void BM_SerializePage(benchmark::State& state) {
 BENCHMARK(BM_SerializePage);
 
 void BM_ParsePage(benchmark::State& state) {
-  App();
+  bench::TheApplication();
   const std::vector<uint8_t> data = RecordPage().Serialize();
   for (auto _ : state) {
     ui::Picture page = ui::Picture::Parse(data);

@@ -7,10 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <random>
 #include <vector>
 
+#include "bench_application.h"
 #include "ui/bitmap.h"
 #include "ui/canvas.h"
 #include "ui/picture.h"
@@ -18,17 +18,8 @@
 
 namespace {
 
-constexpr int kPageWidth = 794;
-constexpr int kPageHeight = 1123;
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "ui_bench";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance() == nullptr) {
-    new QGuiApplication(argc, argv);
-  }
-}
+using bench::kPageHeight;
+using bench::kPageWidth;
 
 std::vector<ui::Point> RandomPoints(int count) {
   std::mt19937 random(7);
@@ -58,7 +49,7 @@ ui::Picture RecordPolygonPage(Use use, int count) {
 }
 
 void ReplayPolygonPage(benchmark::State& state, Use use) {
-  EnsureApplication();
+  bench::TheApplication();
   const ui::Picture page = RecordPolygonPage(use, static_cast<int>(state.range(0)));
   ui::Bitmap bitmap({.width = kPageWidth, .height = kPageHeight});
   for (auto _ : state) {
