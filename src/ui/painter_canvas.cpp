@@ -64,18 +64,6 @@ bool InRasterRange(std::span<const Point> points) {
   });
 }
 
-// The direct writer's style of a pen's lines, its colours resolved.
-RasterImage::LineStyle LineStyleOf(const Pen& pen, BackgroundMode backgroundMode, uint32_t color,
-                                   uint32_t backgroundColor) {
-  RasterImage::LineStyle style;
-  style.color = color;
-  style.op = pen.mode == PenMode::NotXor ? RasterImage::Op::NotXor : RasterImage::Op::Copy;
-  style.dashes = PenDashes(pen.style);
-  style.paintGaps = !style.dashes.empty() && backgroundMode == BackgroundMode::Opaque;
-  style.gapColor = backgroundColor;
-  return style;
-}
-
 }  // namespace
 
 // Hands the canvas state to the painter, remembering what it was last given
@@ -91,6 +79,17 @@ class PainterCanvas::Applied {
   uint32_t Argb(TColor color) const {
     const TColor rgb = DeviceRGB(color, monochrome_);
     return 0xFF000000u | uint32_t{RedOf(rgb)} << 16 | uint32_t{GreenOf(rgb)} << 8 | BlueOf(rgb);
+  }
+
+  // The direct writer's style of the pen's lines, its colours resolved.
+  RasterImage::LineStyle WriterLineStyle(const DeviceState& state) const {
+    RasterImage::LineStyle style;
+    style.color = Argb(state.pen.color);
+    style.op = state.pen.mode == PenMode::NotXor ? RasterImage::Op::NotXor : RasterImage::Op::Copy;
+    style.dashes = PenDashes(state.pen.style);
+    style.paintGaps = !style.dashes.empty() && state.backgroundMode == BackgroundMode::Opaque;
+    style.gapColor = Argb(state.backgroundColor);
+    return style;
   }
 
   // Lines, rectangles, polygons and ellipses follow the pen mode; filled
@@ -309,9 +308,7 @@ void PainterCanvas::RasterLines(RasterImage& raster, const DeviceState& state,
   if (state.pen.style == PenStyle::Clear) {
     return;
   }
-  raster.Lines(points, closed,
-               LineStyleOf(state.pen, state.backgroundMode, applied_->Argb(state.pen.color),
-                           applied_->Argb(state.backgroundColor)));
+  raster.Lines(points, closed, applied_->WriterLineStyle(state));
 }
 
 // ---- Primitives ------------------------------------------------------------------
@@ -337,8 +334,7 @@ void PainterCanvas::DrawWidenedHairline(const DeviceState& state, std::span<cons
   DeviceState thin = state;
   thin.pen.width = 1;
   RasterImage* raster = Raster(state);
-  const RasterImage::LineStyle thinStyle = LineStyleOf(
-      thin.pen, thin.backgroundMode, applied_->Argb(thin.pen.color), applied_->Argb(thin.backgroundColor));
+  const RasterImage::LineStyle thinStyle = applied_->WriterLineStyle(thin);
   const size_t count = points.size();
   const size_t segments = closed ? count : count - 1;
   // The points' own pixels become whole blocks too (the lines side by side
