@@ -174,8 +174,8 @@ TEST_F(PrinterTest, PdfFileErrorsNameTheFileAndTheReason) {
   };
   static std::vector<QString> warnings;
   warnings.clear();
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.push_back(text); });
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.push_back(text); });
   for (const auto& [file, reason] : cases) {
     SCOPED_TRACE(file);
     Printer printer(PrinterList::PdfOnly(file));
