@@ -127,7 +127,7 @@ void RasterImage::CopySpansAt(std::span<const RowSpan> spans, Point offset, cons
 void RasterImage::FillPolygon(std::span<const Point> points, FillRule rule, uint32_t color, Op op) {
   if (clip_.IsRect()) {
     // The scan keeps to a rectangular clip itself.
-    scanner_.Scan(points, rule, {clip_.Left(), clip_.Top(), clip_.Right(), clip_.Bottom()}, spans_);
+    scanner_.Scan(points, rule, clip_.Bounds(), spans_);
     for (const RowSpan& s : spans_) {
       RowPart(bits_ + static_cast<ptrdiff_t>(s.y) * stride_, s.left, s.right, color, op);
     }

@@ -143,17 +143,12 @@ class ClipSpans {
   bool IsRect() const { return isRect_; }
   int Left() const { return left_; }
   int Right() const { return right_; }
-  bool Contains(int x, int y) const {
-    if (isRect_) {
-      return x >= left_ && x < right_ && y >= top_ && y < bottom_;
-    }
-    return SpansContain(x, y);
-  }
+  // The rectangle the region is, while IsRect().
+  Rect Bounds() const { return {left_, top_, right_, bottom_}; }
+  bool Contains(int x, int y) const { return isRect_ ? Bounds().Contains(Point{x, y}) : SpansContain(x, y); }
   // Whether the region holds every pixel of the (not empty) rectangle;
   // false may also mean the region is not a rectangle.
-  bool CoversRect(const Rect& r) const {
-    return isRect_ && r.left >= left_ && r.right <= right_ && r.top >= top_ && r.bottom <= bottom_;
-  }
+  bool CoversRect(const Rect& r) const { return isRect_ && Bounds().Contains(r); }
 
  private:
   bool SpansContain(int x, int y) const;
