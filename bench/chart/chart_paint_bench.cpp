@@ -115,29 +115,26 @@ void BM_Chart2UnchangedRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_Chart2UnchangedRepaint)->Unit(benchmark::kMicrosecond);
 
-// The full paint on a screen with 1 or 2 device pixels per chart pixel: at
-// 2 the back buffer and the window have four times the pixels, the layout
-// is the same.
-void BM_Chart2FullPaintAtPixelRatio(benchmark::State& state) {
+// A chart at ratio state.range(0) shown in a window of that ratio, painted
+// once, then painted by paintOnce in every iteration.
+void PaintAtPixelRatio(benchmark::State& state, void (*paintOnce)(app::LoanChart&, ui::Canvas&)) {
   auto chart = MakeChart2();
   const double ratio = static_cast<double>(state.range(0));
   chart->Chart.SetPixelRatio(ratio);
   ui::Bitmap window({.width = kWidth, .height = kHeight, .pixelRatio = ratio});
   chart->Chart.Paint(window.GetCanvas());
-  for (auto _ : state) PaintOnceChart(*chart, window.GetCanvas());
+  for (auto _ : state) paintOnce(*chart, window.GetCanvas());
 }
+
+// The full paint on a screen with 1 or 2 device pixels per chart pixel: at
+// 2 the back buffer and the window have four times the pixels, the layout
+// is the same.
+void BM_Chart2FullPaintAtPixelRatio(benchmark::State& state) { PaintAtPixelRatio(state, PaintOnceChart); }
 BENCHMARK(BM_Chart2FullPaintAtPixelRatio)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // What of it is the copy of the buffer to the window: the repaint of the
 // unchanged chart at the same ratios.
-void BM_Chart2UnchangedRepaintAtPixelRatio(benchmark::State& state) {
-  auto chart = MakeChart2();
-  const double ratio = static_cast<double>(state.range(0));
-  chart->Chart.SetPixelRatio(ratio);
-  ui::Bitmap window({.width = kWidth, .height = kHeight, .pixelRatio = ratio});
-  chart->Chart.Paint(window.GetCanvas());
-  for (auto _ : state) PaintOnceUnchanged(*chart, window.GetCanvas());
-}
+void BM_Chart2UnchangedRepaintAtPixelRatio(benchmark::State& state) { PaintAtPixelRatio(state, PaintOnceUnchanged); }
 BENCHMARK(BM_Chart2UnchangedRepaintAtPixelRatio)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The least a full paint at these ratios moves through memory, nothing

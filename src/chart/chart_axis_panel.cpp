@@ -72,7 +72,7 @@ void TCustomAxisPanel::RemoveSeries(TChartSeries& series) {
   series.DropDataSource();
   series.parentChart_ = nullptr;
   // A series that goes takes the cursor it lent the chart along.
-  if (series.Cursor() != 0 && Cursor() == series.Cursor()) SetCursor(LoadedCursor);
+  if (series.Cursor() != crDefault && Cursor() == series.Cursor()) SetCursor(LoadedCursor);
   series_.erase(found);
   RequestRepaint();
 }

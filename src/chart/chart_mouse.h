@@ -4,6 +4,8 @@
 // of a chart a click can hit. The hosting widget turns its own events into
 // these.
 
+#include "ui/cursors.h"
+
 namespace chart {
 
 class TChartAxis;
@@ -45,9 +47,9 @@ struct TChartClickedPart {
   int pointIndex = -1;
 };
 
-// Cursor ids: 0 is the control's default cursor; the engine registers its
-// hand cursor under this id with the program's cursors.
-inline constexpr int crDefault = 0;
+// Cursor ids are the program's (ui/cursors.h); the engine registers its
+// hand cursor under this id.
+using ui::crDefault;
 inline constexpr int crChartHand = 2020;
 
 }  // namespace chart

@@ -156,7 +156,7 @@ void TCustomSeries::ClipFor(std::span<const ui::Point> figure, int penWidth) {
 
 void TCustomSeries::SetClipRegion(const ui::Rect& clipBase) {
   TCustomAxisPanel& chart = *ParentChart();
-  const auto [l, t, r, b, dx, dy] = ClipBoxOf(clipBase, *ParentChart());
+  const auto [l, t, r, b, dx, dy] = ClipBoxOf(clipBase, chart);
   if (chart.IsPrinting() || chart.IsRecording()) {
     chart.ClipToRect({l, t - dy, r + dx, b});
   } else if (chart.View3D()) {
