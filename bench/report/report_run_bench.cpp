@@ -3,28 +3,16 @@
 // straight to the PDF printer.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "report/bx_printer.h"
+#include "report_pages.h"
 #include "support/loan_report_fixture.h"
-#include "ui/application.h"
 #include "ui/printer_list.h"
 
 namespace report {
 namespace {
-
-void EnsureApplication() {
-  if (QCoreApplication::instance() == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "report_run_bench";
-    static char* argv[] = {name, nullptr};
-    static ui::Application* application = new ui::Application(argc, argv);
-    (void)application;
-  }
-}
 
 void RunIntoScreenStore(benchmark::State& state, bool compressed) {
   EnsureApplication();

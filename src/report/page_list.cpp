@@ -42,12 +42,6 @@ uint32_t TBXPageList::ReadU32() {
   return GetU32(bytes.data());
 }
 
-void TBXPageList::WriteU32(uint32_t value) {
-  std::array<uint8_t, 4> bytes;
-  PutU32(bytes.data(), value);
-  stream_->Write(bytes);
-}
-
 void TBXPageList::WriteHeaderLocked() {
   const uint64_t position = stream_->Position();
   stream_->Seek(0);

@@ -53,7 +53,6 @@ class TBXPageList {
   };
   TBXPageList(std::unique_ptr<TBXStream> stream, bool compression, int pageCount);
   uint32_t ReadU32();
-  void WriteU32(uint32_t value);
   // Reads the record at the stream position whose page number was just read
   // from `start`, leaving the position at the following record.
   Record ReadRecordBody(uint64_t start);
