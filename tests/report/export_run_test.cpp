@@ -2,6 +2,9 @@
 // its native position; nothing else of the report changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>

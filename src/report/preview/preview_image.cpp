@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "base/rounding.h"
 #include "report/bx_printer.h"
 #include "ui/painter_canvas.h"
 
@@ -32,15 +31,15 @@ void TBXPreviewImage::EnsureRendered() {
   const int h = height();
   // Made in the screen's pixels, so the page stays sharp on a high-DPI
   // screen; everything below is drawn in the widget's units.
-  const int deviceW = base::RoundHalfAway<int>(w * devicePixelRatioF());
-  const int deviceH = base::RoundHalfAway<int>(h * devicePixelRatioF());
-  if (rendered_ && rendered_->Width() == deviceW && rendered_->Height() == deviceH) {
+  const double pixelRatio = devicePixelRatioF();
+  if (rendered_ && rendered_->LogicalWidth() == w && rendered_->LogicalHeight() == h &&
+      rendered_->PixelRatio() == pixelRatio) {
     return;
   }
   // The two corners the shadow leaves out show the view's background.
-  rendered_ = std::make_unique<ui::Bitmap>(ui::Bitmap::Options{deviceW, deviceH, false, ui::clBtnFace});
+  rendered_ = std::make_unique<ui::Bitmap>(
+      ui::Bitmap::Options{.width = w, .height = h, .fill = ui::clBtnFace, .pixelRatio = pixelRatio});
   ui::Canvas& canvas = rendered_->GetCanvas();
-  canvas.SetMapping({{0, 0}, {w, h}, {0, 0}, {deviceW, deviceH}});
   canvas.SetPen({ui::clWhite});
   canvas.SetBrush({ui::clWhite});
   canvas.Rectangle({1, 1, w - 3, h - 3});
