@@ -29,13 +29,14 @@ int main(int argc, char** argv) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       qInstallMessageHandler(app::KeepToolkitNotesQuiet);
       ui::Application application(argc, argv);
-      report::RegisterStandardExportFilters();
       return app::RunWithoutWindow(line, std::cerr);
     }
     case app::CommandLine::Mode::kWindow:
       break;
   }
   ui::Application application(argc, argv);
+  // The preview's save dialog offers them; the command line makes its text
+  // export itself.
   report::RegisterStandardExportFilters();
   app::Program program;
   // The other windows (About, the preview, the dialogs) show the icon the
