@@ -41,21 +41,14 @@ void BM_CommandLineVsBareQt(benchmark::State& state, const char* option, const c
   state.counters["bare_cpu_ms"] = Median(bareCpu) * 1e3;
 }
 
-BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Csv, "--csv", "plan.csv")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(30);
-BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Txt, "--txt", "bericht.txt")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(30);
-BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Bxp, "--bxp", "bericht.BXP")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(30);
-BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Pdf, "--pdf", "bericht.pdf")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(30);
+// Each output as a whole process: time taken by hand, 30 paired runs.
+void AsWholeRuns(benchmark::internal::Benchmark* registered) {
+  registered->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+}
+
+BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Csv, "--csv", "plan.csv")->Apply(AsWholeRuns);
+BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Txt, "--txt", "bericht.txt")->Apply(AsWholeRuns);
+BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Bxp, "--bxp", "bericht.BXP")->Apply(AsWholeRuns);
+BENCHMARK_CAPTURE(BM_CommandLineVsBareQt, Pdf, "--pdf", "bericht.pdf")->Apply(AsWholeRuns);
 
 }  // namespace

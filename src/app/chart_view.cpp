@@ -83,11 +83,6 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
   FollowCursor();
 }
 
-void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
-  chart_.MouseDown(ChartEvent(*event));
-  FollowCursor();
-}
-
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
   chart_.MouseMove(ChartEvent(*event));
   FollowCursor();

@@ -7,7 +7,6 @@
 #include "app/command_line.h"
 #include "app/file_outputs.h"
 #include "app/program.h"
-#include "app/program_icon.h"
 #include "report/export/export_filter_library.h"
 #include "ui/application.h"
 
@@ -30,16 +29,19 @@ int main(int argc, char** argv) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       qInstallMessageHandler(app::KeepToolkitNotesQuiet);
       ui::Application application(argc, argv);
-      report::RegisterStandardExportFilters();
       return app::RunWithoutWindow(line, std::cerr);
     }
     case app::CommandLine::Mode::kWindow:
       break;
   }
   ui::Application application(argc, argv);
-  application.setWindowIcon(app::ProgramIcon());
+  // The preview's save dialog offers them; the command line makes its text
+  // export itself.
   report::RegisterStandardExportFilters();
   app::Program program;
+  // The other windows (About, the preview, the dialogs) show the icon the
+  // main window already holds, so its drawing is read once.
+  application.setWindowIcon(program.Kredit_Rechner.windowIcon());
   program.Kredit_Rechner.show();
   if (!line.settingsFile.empty()) {
     program.Kredit_Rechner.OpenSettingsFile(line.settingsFile);
