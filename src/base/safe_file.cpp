@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <system_error>
 #include <vector>
 
 #include "base/error.h"
@@ -42,14 +43,15 @@ int FollowLinks(const std::string& name, std::string& resolved) {
     if (hop == kMaxLinkHops) {
       return ELOOP;
     }
-    std::vector<char> buffer(static_cast<size_t>(info.st_size) + 256);
-    const ssize_t length = ::readlink(resolved.c_str(), buffer.data(), buffer.size());
-    if (length < 0) {
-      return errno;
+    // The library reads a link of any length whole, whatever size the file
+    // system reports for it.
+    std::error_code error;
+    const std::filesystem::path link = std::filesystem::read_symlink(resolved, error);
+    if (error) {
+      return error.value();
     }
-    const std::string link(buffer.data(), static_cast<size_t>(length));
     // A relative link is read from the folder the link lies in.
-    resolved = link.starts_with('/') ? link : FolderOf(resolved) + "/" + link;
+    resolved = link.is_absolute() ? link.string() : FolderOf(resolved) + "/" + link.string();
   }
 }
 
