@@ -184,12 +184,16 @@ SafeFileWriter::SafeFileWriter(std::string fileName) : fileName_(std::move(fileN
     FailWithError(errno);
   }
 
+  // A new file is made with the modes the user's mask allows. Beside an
+  // existing file the temporary one stays private until it takes over the
+  // old file's mode, so no one opens it meanwhile whom the old file keeps out.
+  const mode_t createMode = targetExists_ ? 0600 : 0666;
   std::random_device random;
   for (int attempt = 0; fd_ < 0; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, "%08x%08x", random(), random());
     const std::string candidate = FolderOf(targetPath_) + "/.kalvo-kredit-" + suffix + ".tmp";
-    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
     if (fd_ >= 0) {
       tempPath_ = candidate;
     } else if (errno != EEXIST || attempt == 100) {
