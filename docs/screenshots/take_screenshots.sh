@@ -28,19 +28,27 @@ sleep 1
 "$program" &
 program_pid=$!
 
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --onlyvisible --name "Kalvo-Zuzaririduzod" 2>/dev/null | head -n 1 || true)
-  [[ -n $window ]] && break
-  sleep 0.2
-done
-[[ -n $window ]] || { echo "main window did not appear" >&2; exit 1; }
-sleep 0.5
-
-capture() {
-  import -window "$window" "docs/screenshots/$1.png"
-  echo "saved docs/screenshots/$1.png"
+# The id of the visible window whose title matches $1, waiting up to 10 s
+# for it; $2 names it in the message when it does not appear.
+wait_for_window() {
+  local id=""
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && break
+    sleep 0.2
+  done
+  [[ -n $id ]] || { echo "$2 did not appear" >&2; return 1; }
+  echo "$id"
 }
+# Saves window $1 as docs/screenshots/$2.png.
+save_window() {
+  import -window "$1" "docs/screenshots/$2.png"
+  echo "saved docs/screenshots/$2.png"
+}
+
+window=$(wait_for_window "Kalvo-Zuzaririduzod" "main window")
+sleep 0.5
+capture() { save_window "$window" "$1"; }
 
 # The focus starts in the amount field; Tab walks to the rate and payment.
 xdotool type --window "$window" --delay 20 "100000"
@@ -71,21 +79,12 @@ click_main() { xdotool mousemove --window "$window" "$1" $((menu + $2)) click 1;
 preview=""
 open_preview() {
   click_main 460 44  # "&Drucken"
-  preview=""
-  for _ in $(seq 50); do
-    preview=$(xdotool search --onlyvisible --name "^Kreditverlauf$" 2>/dev/null | head -n 1 || true)
-    [[ -n $preview ]] && break
-    sleep 0.2
-  done
-  [[ -n $preview ]] || { echo "preview window did not appear" >&2; exit 1; }
+  preview=$(wait_for_window "^Kreditverlauf$" "preview window")
   # The preview opens maximised; without a window manager that is done here.
   xdotool windowsize "$preview" 1280 800
   sleep 1.5
 }
-capture_preview() {
-  import -window "$preview" "docs/screenshots/$1.png"
-  echo "saved docs/screenshots/$1.png"
-}
+capture_preview() { save_window "$preview" "$1"; }
 # Escape closes the preview; the window is gone before the key's release
 # reaches it, which xdotool reports as an error.
 close_preview() { xdotool key --window "$preview" Escape 2>/dev/null || true; sleep 0.7; }
