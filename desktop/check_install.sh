@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that the desktop
 # finds what it needs there, with the validators the desktop itself uses.
-#   check_install.sh <build-dir> <application-id>
+#   check_install.sh <build-dir> <application-id> <icon-size>...
 set -euo pipefail
 build=$1
 id=$2
+sizes=("${@:3}")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -15,7 +16,7 @@ expect() { [[ -s $1 ]] || { echo "missing: ${1#$prefix/}"; exit 1; }; }
 expect "$prefix/bin/kalvo-kredit"
 expect "$share/applications/$id.desktop"
 expect "$share/icons/hicolor/scalable/apps/$id.svg"
-for size in 16 24 32 48 64 128 256; do
+for size in "${sizes[@]}"; do
   png=$share/icons/hicolor/${size}x${size}/apps/$id.png
   expect "$png"
   # The PNG header holds width and height as big-endian words at 16 and 20.

@@ -49,10 +49,12 @@ Int RoundHalfEven(long double value) {
   }
 }
 
-// Nearest integer, halves away from zero.
+// Nearest integer, halves away from zero. The library's round keeps this rule
+// exactly; adding one half and rounding down would carry the largest
+// value below a half up to one.
 template <typename Int = int64_t>
 Int RoundHalfAway(long double value) {
-  return CheckedIntegral<Int>(value < 0 ? -std::floor(-value + 0.5L) : std::floor(value + 0.5L));
+  return CheckedIntegral<Int>(std::round(value));
 }
 
 // The integer part, dropping the fraction (towards zero).

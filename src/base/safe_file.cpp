@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <system_error>
 #include <vector>
 
 #include "base/error.h"
@@ -42,14 +43,15 @@ int FollowLinks(const std::string& name, std::string& resolved) {
     if (hop == kMaxLinkHops) {
       return ELOOP;
     }
-    std::vector<char> buffer(static_cast<size_t>(info.st_size) + 256);
-    const ssize_t length = ::readlink(resolved.c_str(), buffer.data(), buffer.size());
-    if (length < 0) {
-      return errno;
+    // The library reads a link of any length whole, whatever size the file
+    // system reports for it.
+    std::error_code error;
+    const std::filesystem::path link = std::filesystem::read_symlink(resolved, error);
+    if (error) {
+      return error.value();
     }
-    const std::string link(buffer.data(), static_cast<size_t>(length));
     // A relative link is read from the folder the link lies in.
-    resolved = link.starts_with('/') ? link : FolderOf(resolved) + "/" + link;
+    resolved = link.is_absolute() ? link.string() : FolderOf(resolved) + "/" + link.string();
   }
 }
 
@@ -182,12 +184,16 @@ SafeFileWriter::SafeFileWriter(std::string fileName) : fileName_(std::move(fileN
     FailWithError(errno);
   }
 
+  // A new file is made with the modes the user's mask allows. Beside an
+  // existing file the temporary one stays private until it takes over the
+  // old file's mode, so no one opens it meanwhile whom the old file keeps out.
+  const mode_t createMode = targetExists_ ? 0600 : 0666;
   std::random_device random;
   for (int attempt = 0; fd_ < 0; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, "%08x%08x", random(), random());
     const std::string candidate = FolderOf(targetPath_) + "/.kalvo-kredit-" + suffix + ".tmp";
-    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
     if (fd_ >= 0) {
       tempPath_ = candidate;
     } else if (errno != EEXIST || attempt == 100) {

@@ -8,16 +8,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/error.h"
 #include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
 
 namespace base {
 namespace {
@@ -26,23 +27,11 @@ namespace fs = std::filesystem;
 
 constexpr fs::perms kReadWrite = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
-void WriteBytes(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-class SafeFileTest : public testing::Test {
+class SafeFileTest : public testsupport::ScratchFolderTest {
  public:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kk-safe-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string PathOf(const std::string& leaf) const { return (folder_ / leaf).string(); }
   // The names in the folder, to see that no temporary file stayed.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -72,8 +61,6 @@ class SafeFileTest : public testing::Test {
       return error.Message();
     }
   }
-
-  fs::path folder_;
 };
 
 TEST_F(SafeFileTest, KeepsWhatTheSavedNameIs) {

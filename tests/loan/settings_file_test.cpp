@@ -2,47 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "base/error.h"
 #include "loan/windows1252.h"
 #include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
 
 namespace loan {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 SettingsLoadResult ReadFrom(const std::string& bytes) {
   std::istringstream in(bytes);
   return ReadSettings(in);
 }
 
-class SettingsFileTest : public testing::Test {
+class SettingsFileTest : public testsupport::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kk-settings-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string PathOf(const std::string& leaf) const { return (folder_ / leaf).string(); }
-
-  fs::path folder_;
   SettingsFile file_;
 };
 
