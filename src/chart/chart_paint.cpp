@@ -73,8 +73,7 @@ void TCustomChart::CalcAxisRect() {
     ui::Rect reserved = remaining;
     AxisPainter(*axis, walls).ReserveSpace(reserved);
     // A reservation that leaves nothing of the rectangle is ignored.
-    const ui::Rect both{std::max(reserved.left, remaining.left), std::max(reserved.top, remaining.top),
-                        std::min(reserved.right, remaining.right), std::min(reserved.bottom, remaining.bottom)};
+    const ui::Rect both = remaining.Intersected(reserved);
     if (!both.IsEmpty()) remaining = both;
   }
   PlotRect = remaining;
