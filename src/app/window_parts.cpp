@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/color.h"
+
 namespace app {
 
 namespace {
@@ -31,9 +33,8 @@ ui::Font WindowFont() { return ui::Font{}; }
 
 void ApplyFont(QWidget* widget, const ui::Font& font) {
   widget->setFont(QtFont(font));
-  const ui::TColor rgb = ui::ColorToRGB(font.color);
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, QColor(ui::RedOf(rgb), ui::GreenOf(rgb), ui::BlueOf(rgb)));
+  palette.setColor(QPalette::WindowText, ui::ToQColor(font.color));
   widget->setPalette(palette);
 }
 
